@@ -1,0 +1,5 @@
+#include "core/deal.h"
+
+void DealInitialCards() {}
+
+void ShowStarterCard() {}

@@ -1,0 +1,4 @@
+#pragma once
+// Dealing and the starter card.
+void DealInitialCards();
+void ShowStarterCard();

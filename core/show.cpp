@@ -1,0 +1,5 @@
+#include "core/show.h"
+
+void DisplayScore() {}
+
+void DeclareAWinner() {}

@@ -1,0 +1,4 @@
+#pragma once
+// Counting the hands in the show, and the winner of a game.
+void DisplayScore();
+void DeclareAWinner();

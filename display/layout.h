@@ -1,0 +1,38 @@
+#pragma once
+// The geometry of the table, its frame and boxes, the title page.
+
+extern int xr, yr; // the table's top-left corner on the screen
+
+extern int CardWidth, CardHt, CardDispl, CardLabelWidth, CardLabelHt;
+extern int XPlayerB, YPlayerB, XHouseB, YHouseB, XDeckB, YDeckB, XDiscardCardB, YDiscardCardB;
+extern int XCribB, YCribB;
+extern int XPlayB, YPlayB, PlayWidth, PlayHt, Y31Cnt1, Y31Cnt2, Y31Cnt3, YCountB;
+extern int XCribBoardB, YCribBoardB, HoleRadius, Gap, HoleSpacing;
+extern int Group1, Group2, Group3, Group4, Group5, Group6;
+extern int XBox, YBox, BoxWidth, BoxHt, BoxDivision, GoShowDiv, ShowMenuDiv;
+extern int XLayB, XLayE, YLayB, YLayE;
+extern int XPlayCardB, XPlayCardE, YPlayCardB, YPlayCardE;
+extern int XRearrangeB, XRearrangeE, YRearrangeB, YRearrangeE;
+extern int XGoB, XGoE, YGoB, YGoE;
+extern int XShowB, XShowE, YShowB, YShowE;
+extern int XMenuB, XMenuE, YMenuB, YMenuE;
+extern int XMsgB, YMsgB;
+extern int MenuWidth, MenuDivision, MenuHt, XMenu, YMenu;
+extern int XShowTable, YShowTable, ShowTableWidth, ShowTableHt;
+extern int XShowPlayerHand, XShowCribHand, XShowHouseHand;
+extern int Y15, YPairs, YRuns, YFlushes, YNOBS;
+
+// The two steps of InitGlobalVbles that belong to the table: its origin first, then (after the
+// game defaults) every other value.
+void SetTableOrigin();
+void SetLayoutValues();
+
+void DisplayCribbageScreen();
+void DisplayPlayBox();
+void DisplayInfoBox();
+void DisplayCribBoard(int x, int y);
+void DisplayNumber(int x, int y, int Count);
+void ClearCards();
+void ResetScreenNewSession();
+void DisplayTP();
+void DTPIcon(int x, int y);

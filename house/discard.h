@@ -1,0 +1,14 @@
+#pragma once
+// The house's lay-away: which two of its six cards go to the crib.
+void DoLayAwayH();
+void FindOptScore(int *CardsToLayArray, int *OptScore);
+void FindDOptScore(int *TempArray, int *Lay2Array, int *OptScore, int *CardsToLayArray);
+void FindNDOptScore(int *TempArray, int *Lay2Array, int *OptScore, int *CardsToLayArray);
+void FindIrrelevant(int *CardsToLayArray, int OptScore, int *IrrelevantArray, int *NumIrrelevant);
+void FindLayCards(int *IrrelevantArray, int *NumIrrelevant, int *CardsToLayArray);
+void Do3HDNumIrr(int *IrrelevantArray, int *NumIrrelevant, int *CardsToLayArray);
+void Do4HDNumIrr(int *IrrelevantArray, int *NumIrrelevant, int *CardsToLayArray);
+void Do6HDNumIrr(int *IrrelevantArray, int *NumIrrelevant, int *CardsToLayArray);
+void Do3PDNumIrr(int *IrrelevantArray, int *NumIrrelevant, int *CardsToLayArray);
+void Do4PDNumIrr(int *IrrelevantArray, int *NumIrrelevant, int *CardsToLayArray);
+void Do6PDNumIrr(int *IrrelevantArray, int *NumIrrelevant, int *CardsToLayArray);

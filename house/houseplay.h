@@ -1,0 +1,7 @@
+#pragma once
+// The house's turn in the play and its choice of card.
+void DoHPlayCard();
+void FindHCardToPlay(int *CardToPlay);
+void TestPlayPairs(int Card, int *PairType);
+void TestPlayRun(int Card, int *RunLength);
+void EraseHUpdateCard(int CardToPlay);

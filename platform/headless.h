@@ -1,0 +1,56 @@
+#pragma once
+// Controls of the headless backend, for tests and tools: a virtual clock that every wait
+// advances at once, scripted input, a log of the tones and pictures of the screen.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace headless {
+
+// Back to the state of a fresh start: text mode C80 with a cleared screen, graphics not
+// started, virtual clock at 0, no input queued, empty tone log, generator seeded with 1,
+// mouse at (0, 0) with the cursor hidden once (counter -1) and the full-screen range.
+void Reset();
+
+unsigned long NowMs();              // virtual milliseconds since Reset
+void SetEpochSeconds(long seconds); // what sys::time reports at virtual time 0
+
+// Input due at a virtual time. A mouse event sets the button bits and position from that time
+// on (so a click is a press event followed by a release event); keys are the codes getch gives
+// (an extended key is queued as 0 followed by its scan code).
+void QueueMouse(unsigned long atMs, int x, int y, int buttons);
+void QueueKey(unsigned long atMs, int code);
+void QueueKeys(unsigned long atMs, const std::string &keys);
+
+// Asked at every mouse read, key read and delay, before the queued input is looked at; a
+// test may queue input from it. Pass nullptr to remove.
+using PollCallback = std::function<void()>;
+void SetPollCallback(PollCallback callback);
+
+// A wait that finds the virtual clock beyond this limit throws Starved, so a test never hangs
+// on a game that waits for input nobody gives. getch with no key queued throws it at once
+// (unless the callback queues one).
+struct Starved {
+    unsigned long atMs;
+};
+void SetTimeLimitMs(unsigned long limitMs);
+
+struct ToneRecord {
+    unsigned frequency;
+    unsigned long startMs;
+    unsigned long durationMs;
+};
+const std::vector<ToneRecord> &Tones(); // every sound .. nosound, in order
+void ClearTones();
+
+// The mouse as the driver sees it.
+int MouseHideCounter();
+int MouseX();
+int MouseY();
+
+bool InGraphicsMode();
+// What a person would see: the graphics screen (colour 0 shown in the background colour, the
+// cursor drawn when visible) or the text screen, as an RGB PNG. False if it could not be written.
+bool SavePng(const std::string &path);
+
+} // namespace headless

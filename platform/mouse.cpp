@@ -1,0 +1,5 @@
+#include "platform/mouse.h"
+
+void MouseDriver(MouseRegisters *regs) {
+    (void)regs;
+}

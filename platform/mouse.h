@@ -1,0 +1,19 @@
+#pragma once
+// The mouse driver, called the way a program calls the PC mouse driver: a service number in
+// ax, arguments and results in bx, cx and dx.
+//
+//  ax 1  show the cursor (raises the hide counter, never above 0; visible only at 0)
+//  ax 2  hide the cursor (lowers the hide counter)
+//  ax 3  read: bx the button bits (1 left, 2 right, 4 middle), cx x, dx y
+//  ax 4  move the cursor to cx, dx
+//  ax 7  horizontal range cx .. dx
+//  ax 8  vertical range cx .. dx
+//
+// No press is lost: a press that began and ended between two reads is reported as down, at its
+// press position, by the next read; a button still held stays down. The cursor is drawn only
+// over the presented frame, never into the screen's pixels.
+struct MouseRegisters {
+    int ax, bx, cx, dx;
+};
+
+void MouseDriver(MouseRegisters *regs);

@@ -1,0 +1,7 @@
+#include "platform/speaker.h"
+
+void sound(unsigned frequency) {
+    (void)frequency;
+}
+
+void nosound() {}

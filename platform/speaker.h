@@ -1,0 +1,4 @@
+#pragma once
+// The speaker: a square wave at a frequency until nosound. Below 19 Hz it is silent.
+void sound(unsigned frequency);
+void nosound();

@@ -1,0 +1,26 @@
+#pragma once
+// Time, randomness and the end of the program. The game reaches the clock, sleep and random
+// numbers only through these, so the headless backend can run it on a virtual clock.
+
+// Waits this many milliseconds (the backend keeps the window alive meanwhile).
+void delay(unsigned milliseconds);
+
+namespace sys {
+
+constexpr int RAND_MAX = 32767;
+
+long time(long *tloc); // whole seconds; also stored through tloc when it is not null
+int rand();            // 0 .. RAND_MAX
+void srand(unsigned seed);
+
+// Ends the program with this status. Tests replace what happens through the hook (the
+// headless backend's hook throws ProgramExit, so a test can catch the end of a game).
+[[noreturn]] void exit(int status);
+
+struct ProgramExit {
+    int status;
+};
+using ExitHook = void (*)(int status);
+void SetExitHook(ExitHook hook);
+
+} // namespace sys

@@ -1,0 +1,5 @@
+#include "player/layaway.h"
+
+void DoLayAwayP() {}
+
+void LayAwayP() {}

@@ -1,0 +1,5 @@
+#include "player/playerplay.h"
+
+void DoPPlayCard() {}
+
+void PlayCardP() {}

@@ -1,0 +1,3 @@
+#include "textscreens/instructions.h"
+
+void DisplayInstructions() {}

@@ -1,0 +1,3 @@
+#pragma once
+// The instructions viewer.
+void DisplayInstructions();
