@@ -51,3 +51,10 @@ void DTPIcon(int x, int y) {
     (void)x;
     (void)y;
 }
+
+void WriteMessage(int FillColor, int TextColor, int x, const char *Text) {
+    (void)FillColor;
+    (void)TextColor;
+    (void)x;
+    (void)Text;
+}

@@ -36,3 +36,7 @@ void ClearCards();
 void ResetScreenNewSession();
 void DisplayTP();
 void DTPIcon(int x, int y);
+
+// A message in the message row of the information box: the row filled up to its light blue
+// border, then the text at (x, YMsgB + 4). The caller hides the cursor.
+void WriteMessage(int FillColor, int TextColor, int x, const char *Text);

@@ -20,3 +20,7 @@ void AddCardToSeries(int WhichPlayer, int Card) {
 }
 
 void ResetSeries() {}
+
+void ShowNewCountTot(int NewCountTot) {
+    (void)NewCountTot;
+}

@@ -6,3 +6,5 @@ void FindPlayRun(int WhichPlayer);
 void BookKeepReached31();
 void AddCardToSeries(int WhichPlayer, int Card); // label, count, then TallyScore
 void ResetSeries();                              // a new series from 0, in the next row
+// The count shown in the play box: the old figure erased, CountTot set, the new one drawn.
+void ShowNewCountTot(int NewCountTot);
