@@ -1,5 +1,16 @@
 #include "display/layout.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+
+#include "core/gamestate.h"
+#include "core/menu.h"
+#include "display/pictures.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "player/mouse.h"
+
 int xr, yr; // the table's top-left corner on the screen
 int CardWidth, CardHt, CardDispl, CardLabelWidth, CardLabelHt;
 int XPlayerB, YPlayerB, XHouseB, YHouseB, XDeckB, YDeckB, XDiscardCardB, YDiscardCardB;
@@ -20,41 +31,306 @@ int XShowTable, YShowTable, ShowTableWidth, ShowTableHt;
 int XShowPlayerHand, XShowCribHand, XShowHouseHand;
 int Y15, YPairs, YRuns, YFlushes, YNOBS;
 
-void SetTableOrigin() {}
+namespace {
 
-void SetLayoutValues() {}
+// A screen larger than the table centres it; a smaller one shows it from its top-left corner.
+int CentredOrigin(int ScreenMax, int TableMax) {
+    int Origin = (ScreenMax - TableMax) / 2;
+    return Origin < 0 ? 0 : Origin;
+}
 
-void DisplayCribbageScreen() {}
+void SetCardValues() {
+    CardWidth = 113;
+    CardHt = 149;
+    CardDispl = 16;
+    CardLabelWidth = 16;
+    CardLabelHt = 38;
+}
 
-void DisplayPlayBox() {}
+void SetHandValues() {
+    XPlayerB = xr + 223;
+    YPlayerB = yr + 330;
+    XHouseB = XPlayerB;
+    YHouseB = yr + 1;
+    XDeckB = static_cast<int>(XPlayerB + CardDispl * 2.5);
+    YDeckB = yr + 165;
+    XDiscardCardB = XDeckB;
+    YDiscardCardB = YDeckB;
+    XCribB = xr + 18;
+    YCribB = YDeckB;
+}
 
-void DisplayInfoBox() {}
+void SetPlayBoxValues() {
+    XPlayB = XCribB + 15;
+    YPlayB = yr + 10;
+    PlayWidth = 130;
+    PlayHt = 135;
+    Y31Cnt1 = YPlayB + 16;
+    Y31Cnt2 = Y31Cnt1 + CardLabelHt + 1;
+    Y31Cnt3 = Y31Cnt1 + 2 * (CardLabelHt + 1);
+    YCountB = YPlayB + 17;
+}
+
+void SetCribBoardValues() {
+    XCribBoardB = xr + 480;
+    YCribBoardB = yr + 50;
+    HoleRadius = 2;
+    Gap = 44;
+    HoleSpacing = 10;
+    Group1 = YCribBoardB + 18;
+    Group2 = YCribBoardB + 78;
+    Group3 = YCribBoardB + 138;
+    Group4 = YCribBoardB + 198;
+    Group5 = YCribBoardB + 258;
+    Group6 = YCribBoardB + 318;
+}
+
+void SetInfoBoxValues() {
+    XBox = xr + 33;
+    YBox = yr + 358;
+    BoxWidth = 130;
+    BoxHt = 96;
+    BoxDivision = 16;
+    GoShowDiv = 28;
+    ShowMenuDiv = 76;
+
+    XLayB = XBox;
+    XLayE = XBox + BoxWidth;
+    YLayB = YBox + BoxDivision;
+    YLayE = YBox + 2 * BoxDivision;
+
+    XPlayCardB = XBox;
+    XPlayCardE = XBox + BoxWidth;
+    YPlayCardB = YBox + 2 * BoxDivision + 1;
+    YPlayCardE = YBox + 3 * BoxDivision;
+
+    XRearrangeB = XBox;
+    XRearrangeE = XBox + BoxWidth;
+    YRearrangeB = YBox + 3 * BoxDivision + 1;
+    YRearrangeE = YBox + 4 * BoxDivision;
+
+    XGoB = XBox;
+    XGoE = XBox + GoShowDiv;
+    YGoB = YBox + 4 * BoxDivision + 1;
+    YGoE = YBox + 5 * BoxDivision;
+
+    XShowB = XGoE + 1;
+    XShowE = XBox + ShowMenuDiv;
+    YShowB = YGoB;
+    YShowE = YGoE;
+
+    XMenuB = XShowE + 1;
+    XMenuE = XBox + BoxWidth;
+    YMenuB = YGoB;
+    YMenuE = YGoE;
+
+    XMsgB = XBox;
+    YMsgB = YBox + 5 * BoxDivision + 1;
+}
+
+void SetMenuValues() {
+    MenuWidth = 104;
+    MenuDivision = 16;
+    MenuHt = 5 * MenuDivision;
+}
+
+void SetShowTableValues() {
+    XShowTable = xr + 173;
+    YShowTable = yr + 30;
+    ShowTableWidth = 312;
+    ShowTableHt = 406;
+    XShowPlayerHand = XShowTable + ShowTableWidth - 242;
+    XShowCribHand = XShowTable + ShowTableWidth - 161;
+    XShowHouseHand = XShowTable + ShowTableWidth - 80;
+    Y15 = YShowTable + 17;
+    YPairs = YShowTable + 173;
+    YRuns = YShowTable + 290;
+    YFlushes = YShowTable + 329;
+    YNOBS = YShowTable + 368;
+}
+
+// The cyan inside of the table, its light grey frame and black beyond it.
+void DrawTableBackground() {
+    cleardevice();
+    setbkcolor(ScreenColor);
+    setcolor(ScreenColor);
+    for (int i = 1; i <= 478; i++) {
+        line(xr + 1, yr + i, xr + 638, yr + i);
+    }
+    setcolor(7);
+    rectangle(xr, yr, xr + 639, yr + 479);
+    setbkcolor(0);
+}
+
+// A frame one pixel outside a row of overlapping cards.
+void FrameCardRow(int x, int y, int NumCards) {
+    rectangle(x - 1, y - 1, x + (NumCards - 1) * CardDispl + CardWidth + 1, y + CardHt + 1);
+}
+
+// The texts of the title page, drawn in the current colour.
+void DrawTitleTexts() {
+    const int XTitleB = xr + 140;
+    const int YTitleB = yr + 303;
+    settextstyle(1, 0, 8);
+    outtextxy(XTitleB, YTitleB, "CRIBBAGE");
+    settextstyle(1, 0, 8);
+    outtextxy(XTitleB - 11, YTitleB + 70, "   KAV ");
+    settextstyle(0, 0, 1);
+    outtextxy(xr + 490, yr + 452, "by the Crib Team");
+    outtextxy(xr + 490, yr + 465, "Cribbage 1.0");
+}
+
+} // namespace
+
+void SetTableOrigin() {
+    xr = CentredOrigin(getmaxx(), 639);
+    yr = CentredOrigin(getmaxy(), 479);
+}
+
+void SetLayoutValues() {
+    SetCardValues();
+    SetHandValues();
+    SetPlayBoxValues();
+    SetCribBoardValues();
+    SetInfoBoxValues();
+    SetMenuValues();
+    SetShowTableValues();
+}
+
+void DisplayCribbageScreen() {
+    DrawTableBackground();
+    DisplayCribBoard(XCribBoardB, YCribBoardB);
+    DisplayPlayBox();
+    setcolor(7);
+    FrameCardRow(XPlayerB, YPlayerB, 6);
+    FrameCardRow(XHouseB, YHouseB, 6);
+    rectangle(XCribB - 1, YCribB - 1, XCribB + 3 * CardDispl + CardWidth + 1, YDeckB + CardHt + 1);
+    DisplayInfoBox();
+}
+
+void DisplayPlayBox() {
+    setcolor(7);
+    rectangle(XPlayB, YPlayB, XPlayB + PlayWidth - 1, YPlayB + PlayHt - 1);
+    settextstyle(0, 0, 1);
+    setcolor(9);
+    outtextxy(XPlayB, YPlayB + 4, "    COUNT 0     ");
+    setcolor(7);
+    for (int Y : {Y31Cnt1, Y31Cnt2, Y31Cnt3}) {
+        line(XPlayB, Y, XPlayB + PlayWidth - 1, Y);
+    }
+}
+
+void DisplayInfoBox() {
+    setcolor(9);
+    rectangle(XBox, YBox, XBox + BoxWidth, YBox + BoxHt);
+    for (int k = 1; k <= 5; k++) {
+        line(XBox, YBox + k * BoxDivision, XBox + BoxWidth, YBox + k * BoxDivision);
+    }
+    for (int Div : {GoShowDiv, ShowMenuDiv}) {
+        line(XBox + Div, YBox + 4 * BoxDivision, XBox + Div, YBox + 5 * BoxDivision);
+    }
+
+    struct Caption {
+        int x, y;
+        const char *Text;
+    };
+    const Caption Captions[] = {
+        {XBox + 4, YBox + 4, "    CRIBBAGE    "},
+        {XBox, YBox + BoxDivision + 4, " LAY AWAY CARDS "},
+        {XBox, YBox + 2 * BoxDivision + 4, " PLAY A CARD    "},
+        {XBox, YBox + 3 * BoxDivision + 4, " REARRANGE CARDS"},
+        {XBox, YBox + 4 * BoxDivision + 4, " GO"},
+        {XBox + GoShowDiv, YBox + 4 * BoxDivision + 4, " SHOW"},
+        {XBox + ShowMenuDiv + 4, YBox + 4 * BoxDivision + 4, " MENU"},
+        {XBox + 4, YBox + 5 * BoxDivision + 4, "                "},
+    };
+    setcolor(1);
+    settextstyle(0, 0, 1);
+    for (const Caption &c : Captions) {
+        outtextxy(c.x, c.y, c.Text);
+    }
+}
 
 void DisplayCribBoard(int x, int y) {
-    (void)x;
-    (void)y;
+    GetCribBoard();
+    setcolor(9);
+    settextstyle(0, 0, 1);
+    outtextxy(x, y - 32, " PLAYER");
+    outtextxy(x + 4, y - 32, "         HOUSE");
+    outtextxy(x, y - 16, "   0       0  ");
+    putimage(x, y, CribBoardBuf, COPY_PUT);
+    std::free(CribBoardBuf);
+    CribBoardBuf = nullptr;
 }
 
 void DisplayNumber(int x, int y, int Count) {
-    (void)x;
-    (void)y;
-    (void)Count;
+    char Text[25];
+    std::snprintf(Text, sizeof Text, "%d", Count);
+    settextstyle(0, 0, 1);
+    outtextxy(x, y, Text);
 }
 
-void ClearCards() {}
+void ClearCards() {
+    HideCursor();
+    setfillstyle(1, ScreenColor);
+    for (int Y : {Y31Cnt1, Y31Cnt2, Y31Cnt3}) {
+        floodfill(XPlayB + 1, Y + 1, 7);
+    }
+    floodfill(XHouseB, YHouseB, 7);
+    floodfill(XCribB, YCribB, 7);
+    // The deck has no frame: this fill is bounded by the table colour around the card.
+    floodfill(XDeckB + 10, YDeckB, ScreenColor);
+    floodfill(XPlayerB, YPlayerB, 7);
+    ShowCursor();
+}
 
-void ResetScreenNewSession() {}
+void ResetScreenNewSession() {
+    if (InGame == 0) {
+        HideCursor();
+        DisplayCribbageScreen();
+        ShowCursor();
+    } else if (NewSession == 1) {
+        HideCursor();
+        setfillstyle(1, ScreenColor);
+        floodfill(XMenuB + 4, YMenuB + 4, 9);
+        setcolor(1);
+        outtextxy(XMenuB + 4, YMenuB + 4, " MENU");
+        XMenu = XPlayB;
+        YMenu = YPlayB + 17;
+        putimage(XMenu, YMenu, TempBuf, COPY_PUT);
+        std::free(TempBuf);
+        TempBuf = nullptr;
+        ClearCards();
+        ShowCursor();
+    }
+}
 
-void DisplayTP() {}
+void DisplayTP() {
+    DrawTableBackground();
+    DTPIcon(xr + 154, yr + 35);
+    setcolor(12);
+    DrawTitleTexts();
+    getch();
+    setcolor(ScreenColor);
+    DrawTitleTexts();
+    XMenu = xr + 268;
+    YMenu = yr + 350;
+    SetupMouse();
+    ShowCursor();
+    DisplayMenu(XMenu, YMenu);
+}
 
 void DTPIcon(int x, int y) {
-    (void)x;
-    (void)y;
+    GetTPIcon();
+    putimage(x, y, TPIconBuf, COPY_PUT);
+    std::free(TPIconBuf);
+    TPIconBuf = nullptr;
 }
 
 void WriteMessage(int FillColor, int TextColor, int x, const char *Text) {
-    (void)FillColor;
-    (void)TextColor;
-    (void)x;
-    (void)Text;
+    settextstyle(0, 0, 1);
+    setfillstyle(1, FillColor);
+    floodfill(XMsgB + 4, YMsgB + 4, 9);
+    setcolor(TextColor);
+    outtextxy(x, YMsgB + 4, Text);
 }

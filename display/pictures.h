@@ -4,7 +4,8 @@
 
 extern FILE *infid; // the picture file, open for the whole run
 
-// Pictures in the graphics library's image format.
+// Pictures in the graphics library's image format, in blocks from std::malloc that are released
+// with std::free (TempBuf too, whoever holds it).
 extern unsigned char *BackCardBuf, *MenuBuf, *ShowBuf; // resident for the run
 extern unsigned char *TPIconBuf, *CribBoardBuf;        // read at each drawing
 extern unsigned char *TempBuf; // the one save-under area (menu or show table)
