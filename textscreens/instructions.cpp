@@ -1,3 +1,127 @@
 #include "textscreens/instructions.h"
 
-void DisplayInstructions() {}
+#include "display/pictures.h"
+#include "platform/console.h"
+#include "platform/system.h"
+#include "textscreens/textscreen.h"
+#include "textscreens/topten.h"
+
+#include <cstdio>
+#include <memory>
+#include <new>
+
+namespace {
+
+constexpr int LineLength = 64;
+constexpr int PageLines = 19;
+constexpr int PageSize = PageLines * LineLength; // 1216
+constexpr int NumPages = 8;
+constexpr int LastPageBegin = (NumPages - 1) * PageLines + 1; // 134
+constexpr int PgUp = 73, PgDn = 81, Enter = 13;
+
+[[noreturn]] void Fail(const char *message) {
+    cprintf("%s", message);
+    sys::exit(1);
+}
+
+long FileLength(FILE *fid) {
+    std::fseek(fid, 0, SEEK_END);
+    const long length = std::ftell(fid);
+    std::rewind(fid);
+    return length < 0 ? 0 : length;
+}
+
+// Reads the file as text: carriage returns are dropped and a byte 26 ends the text. Returns
+// the number of characters kept.
+long ReadText(FILE *fid, char *MaskBuf, long SizeOfMaskFile) {
+    const long got = static_cast<long>(std::fread(MaskBuf, 1, SizeOfMaskFile, fid));
+    long kept = 0;
+    for (long k = 0; k < got && MaskBuf[k] != 26; ++k) {
+        if (MaskBuf[k] != 13) {
+            MaskBuf[kept++] = MaskBuf[k];
+        }
+    }
+    return kept;
+}
+
+// A "/" shows as a blank; so does any other control character, which would otherwise move the
+// cursor out of the frame. A zero byte stays: it ends its line.
+void PrepareText(char *MaskBuf, long TextLength) {
+    for (long k = 0; k < TextLength; ++k) {
+        const unsigned char c = static_cast<unsigned char>(MaskBuf[k]);
+        if (c == '/' || (c != 0 && c < ' ')) {
+            MaskBuf[k] = ' ';
+        }
+    }
+}
+
+// The 64 characters from offset i. A zero byte ends the line early, leaving on the screen what
+// the page before showed there; beyond the end of the text the line is blank.
+void CopyLine(char *Line, const char *MaskBuf, long TextLength, long i) {
+    for (int k = 0; k < LineLength; ++k) {
+        const long at = i + k;
+        if (at >= TextLength) {
+            Line[k] = ' ';
+        } else if (MaskBuf[at] == '\0') {
+            break;
+        } else {
+            Line[k] = MaskBuf[at];
+        }
+    }
+}
+
+void ShowPage(const char *MaskBuf, long TextLength, long i) {
+    gotoxy(1, 3);
+    for (int n = 0; n < PageLines; ++n, i += LineLength) {
+        char Line[LineLength + 1] = {};
+        CopyLine(Line, MaskBuf, TextLength, i);
+        cprintf("         %s\n", Line);
+    }
+    gotoxy(22, 23);
+    cprintf("Press <PgDn>, <PgUp>, or <Cr> - to quit");
+}
+
+} // namespace
+
+void DisplayInstructions() {
+    clrscr();
+    DrawTextFrame(7, 0, 66, 24, WhiteOnBlue);
+    FILE *fid = OpenDataFile("instrcr.dat");
+    if (fid == nullptr) {
+        Fail("ERROR:  Can not open input file");
+    }
+    const long SizeOfMaskFile = FileLength(fid);
+    std::unique_ptr<char[]> MaskBuf(
+        new (std::nothrow) char[SizeOfMaskFile > 0 ? SizeOfMaskFile : 1]);
+    if (!MaskBuf) {
+        std::fclose(fid);
+        MemoryFailure();
+    }
+    const long TextLength = ReadText(fid, MaskBuf.get(), SizeOfMaskFile);
+    // The whole text is in memory now; the file is not needed while the user reads.
+    if (std::fclose(fid) != 0) {
+        Fail("ERROR: Can not close input file");
+    }
+    PrepareText(MaskBuf.get(), TextLength);
+
+    int LineBegin = 1;
+    long i = 0;
+    int key;
+    do {
+        ShowPage(MaskBuf.get(), TextLength, i);
+        int scroll = 0;
+        do {
+            gotoxy(39, 23);
+            key = getch();
+            if (key == PgUp && LineBegin != 1) {
+                LineBegin -= PageLines;
+                i -= PageSize;
+                scroll = 1;
+            } else if (key == PgDn && LineBegin != LastPageBegin) {
+                LineBegin += PageLines;
+                i += PageSize;
+                scroll = 1;
+            }
+        } while (scroll == 0 && key != Enter);
+    } while (key != Enter);
+}
