@@ -1,11 +1,191 @@
 #include "core/menu.h"
 
-void DisplayMenu(int XMenu, int YMenu) {
-    (void)XMenu;
-    (void)YMenu;
+#include "core/cycle.h"
+#include "core/gamestate.h"
+#include "display/layout.h"
+#include "display/pictures.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "platform/system.h"
+#include "player/mouse.h"
+#include "textscreens/instructions.h"
+#include "textscreens/topten.h"
+
+// After platform/system.h: its sys::RAND_MAX must be declared before the C macro exists.
+#include <cstdlib>
+
+namespace {
+
+enum MenuRow { NewGameRow, InstructionsRow, BigWinnersRow, SoundRow, ExitRow, NoRow };
+
+const char *const RowLabels[] = {"NEW GAME", "INSTRUCTIONS", "BIG WINNERS", "SOUND ON/OFF",
+                                 "EXIT GAME"};
+
+int RowTop(int YMenu, int Row) {
+    return YMenu + Row * MenuDivision;
 }
 
+// The first row under a press of the left button alone, bounds included, so a press on the
+// line between two rows goes to the upper one.
+MenuRow RowHit(int XMenu, int YMenu, unsigned int x, unsigned int y, int ButtonPushed) {
+    if (ButtonPushed != 1 || static_cast<int>(x) < XMenu ||
+        static_cast<int>(x) > XMenu + MenuWidth) {
+        return NoRow;
+    }
+    for (int Row = NewGameRow; Row <= ExitRow; Row++) {
+        if (RowTop(YMenu, Row) <= static_cast<int>(y) &&
+            static_cast<int>(y) <= RowTop(YMenu, Row + 1)) {
+            return static_cast<MenuRow>(Row);
+        }
+    }
+    return NoRow;
+}
+
+// Any button counts on the MENU button.
+bool MenuButtonHit(unsigned int x, unsigned int y, int ButtonPushed) {
+    return ButtonHit(MenuButton, x, y, ButtonPushed != 0 ? 1 : 0);
+}
+
+// Fills a row in the current fill style and writes its label again in the current colour.
+void PaintRow(int XMenu, int YMenu, int Row) {
+    floodfill(XMenu + 4, RowTop(YMenu, Row) + 4, 9);
+    outtextxy(XMenu + 4, RowTop(YMenu, Row) + 4, RowLabels[Row]);
+}
+
+void HighlightRow(int XMenu, int YMenu, int Row) {
+    HideCursor();
+    PaintRow(XMenu, YMenu, Row);
+    ShowCursor();
+}
+
+void ToggleSound(int XMenu, int YMenu) {
+    HighlightRow(XMenu, YMenu, SoundRow);
+    delay(300);
+    HideCursor();
+    setfillstyle(SOLID_FILL, ScreenColor);
+    PaintRow(XMenu, YMenu, SoundRow);
+    setfillstyle(SOLID_FILL, 14);
+    ShowCursor();
+    Tone = Tone == 0 ? 2200 : 0;
+    delay(500);
+}
+
+[[noreturn]] void ExitGame(int XMenu, int YMenu) {
+    HideCursor();
+    PaintRow(XMenu, YMenu, ExitRow);
+    closegraph();
+    DetermineIfInTopTen();
+    BookKeeping();
+    clrscr();
+    sys::exit(0);
+}
+
+// A text screen leaves the table for good: the page is drawn like the title page, with an empty
+// box where the menu goes, and the menu moves to its title page place.
+void RedrawAfterTextScreen(int *XMenu, int *YMenu) {
+    *XMenu = xr + 268;
+    *YMenu = yr + 350;
+    cleardevice();
+    setbkcolor(ScreenColor);
+    setcolor(ScreenColor);
+    for (int i = 1; i <= 478; i++) {
+        line(xr + 1, yr + i, xr + 638, yr + i);
+    }
+    setcolor(7);
+    rectangle(xr, yr, xr + 639, yr + 479);
+    setbkcolor(0);
+    DTPIcon(xr + 154, yr + 35);
+    setcolor(9);
+    rectangle(*XMenu, *YMenu, *XMenu + MenuWidth, *YMenu + MenuHt);
+    setfillstyle(SOLID_FILL, 3);
+    floodfill(*XMenu + 1, *YMenu + 1, 9);
+    SetupMouse();
+    ShowCursor();
+    InGame = 0;
+}
+
+void RunTextScreen(void (*Screen)()) {
+    restorecrtmode();
+    textmode(C80);
+    Screen();
+    setgraphmode(getgraphmode());
+}
+
+// The MENU button pressed while the menu is open. True when the menu closes.
+bool CloseWithMenuButton(int XMenu, int YMenu) {
+    delay(50);
+    if (XMenu == XPlayB && YMenu == YPlayB + 17) {
+        HideCursor();
+        ReleaseButton(MenuButton);
+        ShowCursor();
+    }
+    if (InGame != 1) {
+        return false;
+    }
+    HideCursor();
+    putimage(XMenu, YMenu, TempBuf, COPY_PUT);
+    std::free(TempBuf);
+    TempBuf = nullptr;
+    ShowCursor();
+    return true;
+}
+
+} // namespace
+
 void ShowMenu(int x, int y) {
-    (void)x;
-    (void)y;
+    std::free(TempBuf); // an area the title page never put back
+    TempBuf = static_cast<unsigned char *>(std::malloc(imagesize(x, y, x + MenuWidth, y + MenuHt)));
+    if (TempBuf == nullptr) {
+        MemoryFailure();
+    }
+    getimage(x, y, x + MenuWidth, y + MenuHt, TempBuf);
+    putimage(x, y, MenuBuf, COPY_PUT);
+}
+
+void DisplayMenu(int XMenu, int YMenu) {
+    delay(50);
+    for (bool Draw = true;;) {
+        if (Draw) {
+            HideCursor();
+            ShowMenu(XMenu, YMenu);
+            ShowCursor();
+            Draw = false;
+        }
+        unsigned int x, y;
+        int ButtonPushed;
+        WaitForClick(&x, &y, &ButtonPushed);
+        setfillstyle(SOLID_FILL, 14);
+        setcolor(1);
+        switch (RowHit(XMenu, YMenu, x, y, ButtonPushed)) {
+        case NewGameRow:
+            HighlightRow(XMenu, YMenu, NewGameRow);
+            NewSession = 1;
+            return;
+        case InstructionsRow:
+            HighlightRow(XMenu, YMenu, InstructionsRow);
+            RunTextScreen(DisplayInstructions);
+            RedrawAfterTextScreen(&XMenu, &YMenu);
+            Draw = true;
+            break;
+        case BigWinnersRow:
+            HighlightRow(XMenu, YMenu, BigWinnersRow);
+            RunTextScreen(ShowTopTen);
+            RedrawAfterTextScreen(&XMenu, &YMenu);
+            Draw = true;
+            break;
+        case SoundRow:
+            ToggleSound(XMenu, YMenu);
+            break;
+        case ExitRow:
+            ExitGame(XMenu, YMenu);
+        case NoRow:
+            if (MenuButtonHit(x, y, ButtonPushed)) {
+                if (CloseWithMenuButton(XMenu, YMenu)) {
+                    return;
+                }
+                Draw = true;
+            }
+            break;
+        }
+    }
 }

@@ -1,5 +1,97 @@
 #include "player/layaway.h"
 
-void DoLayAwayP() {}
+#include "core/gamestate.h"
+#include "core/score.h"
+#include "display/layout.h"
+#include "display/pictures.h"
+#include "display/showtable.h"
+#include "platform/speaker.h"
+#include "platform/system.h"
+#include "player/mouse.h"
+#include "player/rearrange.h"
 
-void LayAwayP() {}
+namespace {
+
+// Card k of the fan goes face down onto the crib.
+void LayAwayCard(int k, int Pause) {
+    sound(Tone);
+    delay(Pause);
+    nosound();
+    HideCursor();
+    int Card = PlayerCards[k];
+    ShiftCardsArray(PlayerCards, &NumPlayerCards, k);
+    ShowPortionOfCards(XPlayerB, YPlayerB, PlayerCards, NumPlayerCards, k);
+    ShowBackCard(XCribB + NumCribCards * CardDispl, YCribB);
+    NumCribCards++;
+    CribCards[NumCribCards] = Card;
+    ShowCursor();
+}
+
+} // namespace
+
+void DoLayAwayP() {
+    HideCursor();
+    WriteMessage(1, 15, XMsgB + 8, "   LAY CARDS   ");
+    ShowCursor();
+    AttentionBeep();
+
+    for (;;) {
+        unsigned int x, y;
+        int ButtonPushed;
+        WaitForClick(&x, &y, &ButtonPushed);
+        if (ButtonHit(MenuButton, x, y, ButtonPushed)) {
+            MenuAction();
+            if (NewSession == 1) {
+                return;
+            }
+        } else if (ButtonHit(LayAwayButton, x, y, ButtonPushed)) {
+            LayAwayP();
+            return;
+        } else if (ButtonHit(ShowButton, x, y, ButtonPushed)) {
+            DoShow();
+        } else if (ButtonHit(RearrangeButton, x, y, ButtonPushed)) {
+            AdjustCardPosns();
+            RearrangeCards(PlayerCards, NumPlayerCards);
+            if (NewSession == 1) {
+                return;
+            }
+        }
+    }
+}
+
+void LayAwayP() {
+    const int Pause = 250;
+    HideCursor();
+    PressButton(LayAwayButton);
+    ShowCursor();
+
+    while (NumPlayerCards > 4) {
+        AdjustCardPosns();
+        unsigned int x, y;
+        int ButtonPushed;
+        WaitForClick(&x, &y, &ButtonPushed);
+        if (ButtonHit(MenuButton, x, y, ButtonPushed)) {
+            MenuAction();
+            if (NewSession == 1) {
+                break;
+            }
+        } else if (ButtonHit(ShowButton, x, y, ButtonPushed)) {
+            DoShow();
+        } else if (int k = FanCardHit(x, y, ButtonPushed)) {
+            LayAwayCard(k, Pause);
+        } else if (ButtonHit(RearrangeButton, x, y, ButtonPushed)) {
+            AdjustCardPosns();
+            RearrangeCards(PlayerCards, NumPlayerCards);
+            if (NewSession == 1) {
+                break;
+            }
+        }
+    }
+
+    if (NewSession == 1 && InGame == 0) {
+        return;
+    }
+    HideCursor();
+    ReleaseButton(LayAwayButton);
+    ShowCursor();
+}

@@ -21,6 +21,7 @@ void PressButton(TableButton Button);   // yellow, caption in blue; the caller h
 void ReleaseButton(TableButton Button); // the table colour, caption in blue
 int ButtonHit(TableButton Button, unsigned int x, unsigned int y, int ButtonPushed); // left alone
 int CardHit(int Posn, unsigned int x, unsigned int y, int ButtonPushed); // fan position 1..6
+int FanCardHit(unsigned int x, unsigned int y, int ButtonPushed);        // first position hit, or 0
 
 // The MENU button of every wait: pressed, then the menu over the play area. The caller tests
 // NewSession afterwards.

@@ -1,5 +1,14 @@
 #include "player/rearrange.h"
 
+#include "core/gamestate.h"
+#include "display/layout.h"
+#include "display/pictures.h"
+#include "display/showtable.h"
+#include "platform/graphics.h"
+#include "platform/speaker.h"
+#include "platform/system.h"
+#include "player/mouse.h"
+
 int XCard1PB, XCard1PE, YCard1PB, YCard1PE;
 int XCard2PB, XCard2PE, YCard2PB, YCard2PE;
 int XCard3PB, XCard3PE, YCard3PB, YCard3PE;
@@ -7,13 +16,141 @@ int XCard4PB, XCard4PE, YCard4PB, YCard4PE;
 int XCard5PB, XCard5PE, YCard5PB, YCard5PE;
 int XCard6PB, XCard6PE, YCard6PB, YCard6PE;
 
-void InitCardPosn() {}
+namespace {
 
-void AdjustCardPosns() {}
+constexpr int Parked = -1;
 
-void TAdjustCardPosns() {}
+void SetRectangle(int Posn, int XB, int XE) {
+    CardRectangle R = CardPosn(Posn);
+    R.XB = XB;
+    R.XE = XE;
+    R.YB = YPlayerB;
+    R.YE = YPlayerB + CardHt;
+}
+
+// The visible strip of a covered card.
+void SetStrip(int Posn) {
+    SetRectangle(Posn, XPlayerB + (Posn - 1) * CardDispl, XPlayerB + Posn * CardDispl - 1);
+}
+
+// The last card of the fan, shown whole.
+void SetWholeCard(int Posn) {
+    int XB = XPlayerB + (Posn - 1) * CardDispl;
+    SetRectangle(Posn, XB, XB + CardWidth - 1);
+}
+
+void Park(int Posn) {
+    CardRectangle R = CardPosn(Posn);
+    R.XB = R.XE = R.YB = R.YE = Parked;
+}
+
+void AdjustFor(int NumCards) {
+    if (NumCards < 0 || NumCards > 5) {
+        return;
+    }
+    if (NumCards > 0) {
+        SetWholeCard(NumCards);
+    }
+    for (int Posn = NumCards + 1; Posn <= 6; Posn++) {
+        Park(Posn);
+    }
+}
+
+void ClickTone(int Pause) {
+    sound(Tone);
+    delay(Pause);
+    nosound();
+}
+
+// Waits for a card of the fan; MENU and SHOW act meanwhile. False when rearranging ends:
+// REARRANGE CARDS clicked, or NEW GAME chosen.
+bool ChooseFanPosn(int Pause, int *Posn) {
+    for (;;) {
+        unsigned int x, y;
+        int ButtonPushed;
+        WaitForClick(&x, &y, &ButtonPushed);
+        if (ButtonHit(MenuButton, x, y, ButtonPushed)) {
+            MenuAction();
+            if (NewSession == 1) {
+                return false;
+            }
+        } else if (ButtonHit(ShowButton, x, y, ButtonPushed)) {
+            DoShow();
+        } else if (int k = FanCardHit(x, y, ButtonPushed)) {
+            ClickTone(Pause);
+            *Posn = k;
+            return true;
+        } else if (ButtonHit(RearrangeButton, x, y, ButtonPushed)) {
+            return false;
+        }
+    }
+}
+
+// Draws Card at fan position Posn: whole when it is the last card, else its strip.
+void DrawFanCard(int Posn, int Card, int NumCards) {
+    CardRectangle R = CardPosn(Posn);
+    if (Posn == NumCards) {
+        DisplayCard(R.XB, R.YB, Card);
+    } else {
+        DisplayCardStrip(R.XB, R.YB, Card);
+    }
+}
+
+} // namespace
+
+CardRectangle CardPosn(int Posn) {
+    static const CardRectangle Rectangles[] = {
+        {XCard1PB, XCard1PE, YCard1PB, YCard1PE}, {XCard2PB, XCard2PE, YCard2PB, YCard2PE},
+        {XCard3PB, XCard3PE, YCard3PB, YCard3PE}, {XCard4PB, XCard4PE, YCard4PB, YCard4PE},
+        {XCard5PB, XCard5PE, YCard5PB, YCard5PE}, {XCard6PB, XCard6PE, YCard6PB, YCard6PE},
+    };
+    return Rectangles[Posn - 1];
+}
+
+void InitCardPosn() {
+    for (int Posn = 1; Posn <= 5; Posn++) {
+        SetStrip(Posn);
+    }
+    SetWholeCard(6);
+}
+
+void AdjustCardPosns() {
+    AdjustFor(NumPlayerCards);
+}
+
+void TAdjustCardPosns() {
+    AdjustFor(TNumPlayerCards);
+}
 
 void RearrangeCards(int *Hand, int NumCards) {
-    (void)Hand;
-    (void)NumCards;
+    const int Pause = 250;
+    HideCursor();
+    PressButton(RearrangeButton);
+    ShowCursor();
+    delay(300);
+
+    int SourcePosn, DestPosn;
+    while (ChooseFanPosn(Pause, &SourcePosn)) {
+        delay(150);
+        if (!ChooseFanPosn(Pause, &DestPosn)) {
+            break;
+        }
+        HideCursor();
+        DrawFanCard(DestPosn, Hand[SourcePosn], NumCards);
+        DrawFanCard(SourcePosn, Hand[DestPosn], NumCards);
+        ShowCursor();
+        int TempCard = Hand[SourcePosn];
+        Hand[SourcePosn] = Hand[DestPosn];
+        Hand[DestPosn] = TempCard;
+    }
+
+    if (NewSession == 1 && InGame == 0) {
+        return;
+    }
+    HideCursor();
+    ReleaseButton(RearrangeButton);
+    ShowCursor();
+    if (NewSession == 0) {
+        delay(300);
+    }
 }

@@ -10,6 +10,12 @@ extern int XCard4PB, XCard4PE, YCard4PB, YCard4PE;
 extern int XCard5PB, XCard5PE, YCard5PB, YCard5PE;
 extern int XCard6PB, XCard6PE, YCard6PB, YCard6PE;
 
+// The rectangle of fan position 1..6.
+struct CardRectangle {
+    int &XB, &XE, &YB, &YE;
+};
+CardRectangle CardPosn(int Posn);
+
 void InitCardPosn();
 void AdjustCardPosns();
 void TAdjustCardPosns();
