@@ -1,4 +1,5 @@
 #include "core/gamestate.h"
+#include "platform/system.h"
 
 int PlayerCards[7], NumPlayerCards;
 int HouseCards[7], NumHouseCards;
@@ -24,38 +25,73 @@ int HStraightArray[6], HStraightLen, HFlushArray[6], HFlushLen, HNOBS;
 int CFifteenArray[21], CNum15Entries, CNum15, CPairArray[13], CNumPairs;
 int CStraightArray[6], CStraightLen, CFlushArray[6], CFlushLen, CNOBS;
 int Convert13ToActualValue(int Card) {
-    (void)Card;
-    return 0;
+    if (Card < 1 || Card > 52) {
+        return 100;
+    }
+    return Card - 13 * ((Card - 1) / 13);
 }
 
 int Convert10ToActualValue(int Card) {
-    (void)Card;
-    return 0;
+    int Rank = Convert13ToActualValue(Card);
+    if (Rank == 100) {
+        return 100;
+    }
+    return Rank > 10 ? 10 : Rank;
 }
 
 void GetCard(int *Card) {
-    (void)Card;
+    int IsNew = 0;
+    int Candidate = 0;
+    while (IsNew == 0) {
+        Candidate = (53 * sys::rand()) / 32768;
+        if (Candidate == 0) {
+            continue;
+        }
+        if (NumUsedCards == 0) {
+            IsNew = 1;
+        } else {
+            NewCard(Candidate, &IsNew);
+        }
+    }
+    UsedCardArray[NumUsedCards] = Candidate;
+    NumUsedCards++;
+    *Card = Candidate;
 }
 
 void NewCard(int Card, int *IsNewCard) {
-    (void)Card;
-    (void)IsNewCard;
+    *IsNewCard = 1;
+    for (int i = 0; i < NumUsedCards; i++) {
+        if (UsedCardArray[i] == Card) {
+            *IsNewCard = 0;
+            return;
+        }
+    }
 }
 
 void SearchForValue(int *Array, int Num, int Value, int *Posn) {
-    (void)Array;
-    (void)Num;
-    (void)Value;
-    (void)Posn;
+    for (int i = 1; i <= Num; i++) {
+        if (Array[i] == Value) {
+            *Posn = i;
+            return;
+        }
+    }
 }
 
 void ShiftCardsArray(int *PlayerCards, int *NumPlayerCards, int Posn) {
-    (void)PlayerCards;
-    (void)NumPlayerCards;
-    (void)Posn;
+    for (int i = Posn; i < *NumPlayerCards; i++) {
+        PlayerCards[i] = PlayerCards[i + 1];
+    }
+    (*NumPlayerCards)--;
 }
 
 void BubbleSort(int *Hand, int NumCards) {
-    (void)Hand;
-    (void)NumCards;
+    for (int i = 1; i <= NumCards - 1; i++) {
+        for (int j = 1; j <= NumCards - i; j++) {
+            if (Hand[j] > Hand[j + 1]) {
+                int Swap = Hand[j];
+                Hand[j] = Hand[j + 1];
+                Hand[j + 1] = Swap;
+            }
+        }
+    }
 }
