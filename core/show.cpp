@@ -1,5 +1,110 @@
 #include "core/show.h"
 
-void DisplayScore() {}
+#include "core/gamestate.h"
+#include "core/score.h"
+#include "display/layout.h"
+#include "display/pictures.h"
+#include "display/showtable.h"
+#include "platform/system.h"
+#include "player/mouse.h"
+#include "rules/handscore.h"
 
-void DeclareAWinner() {}
+namespace {
+
+struct ShownHand {
+    const char *Label;
+    int LabelDx;
+    int &X, &Y;
+    int *Cards;
+    int &NumCards;
+    int WhichPlayer;
+};
+
+bool GameWon() {
+    return PlayerWins == 1 || HouseWins == 1;
+}
+
+// Turns one hand up, counts it and checks for a winner; true when the game is won.
+bool CountHand(const ShownHand &Hand) {
+    HideCursor();
+    WriteMessage(6, 1, XMsgB + Hand.LabelDx, Hand.Label);
+    delay(500);
+    ShowCards(Hand.X, Hand.Y, Hand.Cards, Hand.NumCards);
+    FindScore(Hand.WhichPlayer);
+    ShowCursor();
+    DeclareAWinner();
+    return GameWon();
+}
+
+// The non-dealer's hand, the dealer's hand, then the crib; false when a count won the game.
+bool CountAllHands() {
+    const ShownHand House{"   HOUSE HAND   ", 4, XHouseB, YHouseB, HouseCards, NumHouseCards, 1};
+    const ShownHand Player{"  PLAYER HAND   ", 8, XPlayerB, YPlayerB, PlayerCards,
+                           NumPlayerCards,     3};
+    const ShownHand Crib{"   CRIB HAND   ", 8, XCribB, YCribB, CribCards, NumCribCards, 2};
+    const ShownHand *Order[3];
+    if (PlayerDeals == 1 && HouseDeals == 0) {
+        Order[0] = &House;
+        Order[1] = &Player;
+    } else if (HouseDeals == 1 && PlayerDeals == 0) {
+        Order[0] = &Player;
+        Order[1] = &House;
+    } else {
+        return true;
+    }
+    Order[2] = &Crib;
+    for (const ShownHand *Hand : Order) {
+        if (CountHand(*Hand)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The table stays up for two to three seconds, with MENU and SHOW live.
+void LingerOverShow() {
+    long Start = sys::time(nullptr);
+    for (;;) {
+        unsigned int x, y;
+        int ButtonPushed;
+        MouseClicks(&x, &y, &ButtonPushed);
+        if (sys::time(nullptr) > Start + 2) {
+            return;
+        }
+        if (ButtonHit(MenuButton, x, y, ButtonPushed)) {
+            MenuAction();
+            if (NewSession != 0) {
+                return;
+            }
+        } else if (ButtonHit(ShowButton, x, y, ButtonPushed)) {
+            DoShow();
+        }
+    }
+}
+
+} // namespace
+
+void DisplayScore() {
+    if (CountAllHands()) {
+        LingerOverShow();
+    }
+}
+
+void DeclareAWinner() {
+    if (PTotScore >= 121 && HTotScore < 121) {
+        HideCursor();
+        PlayerWins = 1;
+        GamesWon++;
+        WriteMessage(1, 15, XMsgB + 4, "  PLAYER WINS  ");
+        PlayerWinsBeep();
+        ShowCursor();
+        delay(1000);
+    } else if (HTotScore >= 121 && PTotScore < 121) {
+        HideCursor();
+        HouseWins = 1;
+        WriteMessage(4, 1, XMsgB + 4, "  HOUSE  WINS  ");
+        HouseWinsBeep();
+        ShowCursor();
+        delay(1000);
+    }
+}
