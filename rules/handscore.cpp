@@ -1,59 +1,265 @@
 #include "rules/handscore.h"
 
-void FindScore(int WhichPlayer) {
-    (void)WhichPlayer;
+#include "core/gamestate.h"
+#include "core/score.h"
+
+#include <bit>
+
+// Subsets of a hand are masks: bit j stands for position NumCards - j, so bit 0 is the last
+// card (the starter in the show). Members are always collected from bit 0 upwards.
+static void SplitByMask(int *Hand, int NumCards, int Mask, int *Members, int *NumMembers,
+                        int *Others, int *NumOthers) {
+    *NumMembers = 0;
+    *NumOthers = 0;
+    for (int Bit = 0; Bit < NumCards; Bit++) {
+        int Card = Hand[NumCards - Bit];
+        if (Mask & (1 << Bit)) {
+            Members[++*NumMembers] = Card;
+        } else {
+            Others[++*NumOthers] = Card;
+        }
+    }
+}
+
+static int BitsSet(int Mask) {
+    return std::popcount(static_cast<unsigned>(Mask));
+}
+
+// Bubble sort by rank; cards of equal rank keep their order.
+static void SortByRank(int *Cards, int NumCards) {
+    for (int i = 1; i < NumCards; i++) {
+        for (int j = 1; j <= NumCards - i; j++) {
+            if (Convert13ToActualValue(Cards[j]) > Convert13ToActualValue(Cards[j + 1])) {
+                int Swap = Cards[j];
+                Cards[j] = Cards[j + 1];
+                Cards[j + 1] = Swap;
+            }
+        }
+    }
 }
 
 void FindShowFifteens(int *Hand, int NumCard, int *FifteenArray, int *Num15, int *Num15Entries) {
-    (void)Hand;
-    (void)NumCard;
-    (void)FifteenArray;
-    (void)Num15;
-    (void)Num15Entries;
+    *Num15 = 0;
+    *Num15Entries = 0;
+    int Value[8];
+    for (int Bit = 0; Bit < NumCard; Bit++) {
+        Value[Bit] = Convert10ToActualValue(Hand[NumCard - Bit]);
+    }
+    for (int Mask = 0; Mask < (1 << NumCard); Mask++) {
+        if (BitsSet(Mask) < 2) {
+            continue;
+        }
+        int Total = 0;
+        for (int Bit = 0; Bit < NumCard; Bit++) {
+            if (Mask & (1 << Bit)) {
+                Total += Value[Bit];
+            }
+        }
+        if (Total != 15) {
+            continue;
+        }
+        int Members[9], NumMembers, Others[9], NumOthers;
+        SplitByMask(Hand, NumCard, Mask, Members, &NumMembers, Others, &NumOthers);
+        SortByRank(Members, NumMembers);
+        ++*Num15;
+        for (int i = 1; i <= NumMembers; i++) {
+            FifteenArray[++*Num15Entries] = Members[i];
+        }
+    }
 }
 
 void FindShowPairs(int *Hand, int NumCards, int *PairArray, int *NumPairs) {
-    (void)Hand;
-    (void)NumCards;
-    (void)PairArray;
-    (void)NumPairs;
+    *NumPairs = 0;
+    for (int Mask = 0; Mask < (1 << NumCards); Mask++) {
+        if (BitsSet(Mask) != 2) {
+            continue;
+        }
+        int Members[9], NumMembers, Others[9], NumOthers;
+        SplitByMask(Hand, NumCards, Mask, Members, &NumMembers, Others, &NumOthers);
+        if (Convert13ToActualValue(Members[1]) == Convert13ToActualValue(Members[2])) {
+            PairArray[2 * *NumPairs + 1] = Members[1];
+            PairArray[2 * *NumPairs + 2] = Members[2];
+            ++*NumPairs;
+        }
+    }
 }
 
+// All five cards, then the four-card sets leaving out position 5, 4, 3, 2, 1, then the
+// three-card sets in the same falling order.
+static constexpr int RunMasks[] = {31, 30, 29, 27, 23, 15, 28, 26, 25, 22, 21, 19, 14, 13, 11, 7};
+
 void FindShowRuns(int *Hand, int NumCards, int *StraightArray, int *StraightLen, int *RunType) {
-    (void)Hand;
-    (void)NumCards;
-    (void)StraightArray;
-    (void)StraightLen;
-    (void)RunType;
+    *RunType = 1;
+    *StraightLen = 0;
+    for (int Mask : RunMasks) {
+        int Run[6], RunLen, Left[6], NumLeft;
+        SplitByMask(Hand, NumCards, Mask, Run, &RunLen, Left, &NumLeft);
+        if (!IsAStraight(Run, RunLen)) {
+            continue;
+        }
+        SortByRank(Run, RunLen);
+        // Each left-out card of a rank in the run goes just before the run card of that rank.
+        int LeftInRun = 0;
+        for (int i = 1; i <= RunLen; i++) {
+            for (int k = 1; k <= NumLeft; k++) {
+                if (Convert13ToActualValue(Left[k]) == Convert13ToActualValue(Run[i])) {
+                    StraightArray[++*StraightLen] = Left[k];
+                    LeftInRun++;
+                }
+            }
+            StraightArray[++*StraightLen] = Run[i];
+        }
+        if (LeftInRun == 1) {
+            *RunType = 2;
+        } else if (LeftInRun == 2) {
+            bool SameRank = Convert13ToActualValue(Left[1]) == Convert13ToActualValue(Left[2]);
+            *RunType = SameRank ? 3 : 4;
+        }
+        return;
+    }
+}
+
+void FindShowFlush(int WhichHand, int *Hand, int NumCards, int Starter, int *FlushArray,
+                   int *FlushLen) {
+    if (!IsAFlush(Hand, NumCards)) {
+        *FlushLen = 0;
+        return;
+    }
+    for (int i = 1; i <= NumCards; i++) {
+        FlushArray[i] = Hand[i];
+    }
+    FlushArray[NumCards + 1] = Starter;
+    int HandSuit = 0, StarterSuit = 0;
+    FindSuit(Hand[1], &HandSuit);
+    FindSuit(Starter, &StarterSuit);
+    if (StarterSuit == HandSuit) {
+        *FlushLen = NumCards + 1;
+    } else {
+        *FlushLen = WhichHand == 2 ? 0 : NumCards; // a crib flushes only with the starter
+    }
 }
 
 void FindShowFlush(int WhichHand, int *Hand, int NumCards, int *FlushArray, int *FlushLen) {
-    (void)WhichHand;
-    (void)Hand;
-    (void)NumCards;
-    (void)FlushArray;
-    (void)FlushLen;
+    FindShowFlush(WhichHand, Hand, NumCards, StarterCard, FlushArray, FlushLen);
+}
+
+void FindShowNOBS(int *Hand, int NumCards, int Starter, int *NOBS) {
+    int StarterSuit = 0;
+    FindSuit(Starter, &StarterSuit);
+    *NOBS = 0;
+    for (int i = 1; i <= NumCards; i++) {
+        int Suit = 0;
+        FindSuit(Hand[i], &Suit);
+        if (Convert13ToActualValue(Hand[i]) == 11 && Suit == StarterSuit) {
+            *NOBS = Hand[i];
+            return;
+        }
+    }
 }
 
 void FindShowNOBS(int *Hand, int NumCards, int *NOBS) {
-    (void)Hand;
-    (void)NumCards;
-    (void)NOBS;
+    FindShowNOBS(Hand, NumCards, StarterCard, NOBS);
 }
 
 void FindSuit(int Card, int *Suit) {
-    (void)Card;
-    (void)Suit;
+    if (Card >= 1 && Card <= 52) {
+        *Suit = (Card - 1) / 13 + 1;
+    }
 }
 
 int IsAFlush(int *Hand, int NumCards) {
-    (void)Hand;
-    (void)NumCards;
-    return 0;
+    int FirstSuit = 0;
+    FindSuit(Hand[1], &FirstSuit);
+    if (FirstSuit == 0) {
+        return 0; // not a card: it lies in no suit
+    }
+    for (int i = 2; i <= NumCards; i++) {
+        int Suit = 0;
+        FindSuit(Hand[i], &Suit);
+        if (Suit != FirstSuit) {
+            return 0;
+        }
+    }
+    return 1;
 }
 
 int IsAStraight(int *Hand, int NumCards) {
-    (void)Hand;
-    (void)NumCards;
+    int Ranks[9];
+    for (int i = 1; i <= NumCards; i++) {
+        Ranks[i] = Convert13ToActualValue(Hand[i]);
+    }
+    BubbleSort(Ranks, NumCards);
+    for (int i = 2; i <= NumCards; i++) {
+        if (Ranks[i] - Ranks[i - 1] != 1) {
+            return 0;
+        }
+    }
+    return 1;
+}
+
+static int StraightScore(int RunType, int StraightLen) {
+    switch (RunType) {
+    case 1:
+        return StraightLen;
+    case 2:
+        return 2 * (StraightLen - 1);
+    case 3:
+        return 9;
+    case 4:
+        return 12;
+    }
     return 0;
+}
+
+int CountShowHand(int WhichHand, int *Hand, int NumCards, const ShowDetail &Detail) {
+    int RunType;
+    FindShowFifteens(Hand, NumCards + 1, Detail.FifteenArray, Detail.Num15, Detail.Num15Entries);
+    FindShowPairs(Hand, NumCards + 1, Detail.PairArray, Detail.NumPairs);
+    FindShowRuns(Hand, NumCards + 1, Detail.StraightArray, Detail.StraightLen, &RunType);
+    int Starter = Hand[NumCards + 1];
+    FindShowFlush(WhichHand, Hand, NumCards, Starter, Detail.FlushArray, Detail.FlushLen);
+    FindShowNOBS(Hand, NumCards, Starter, Detail.NOBS);
+    int NobScore = *Detail.NOBS >= 1 ? 1 : 0;
+    return 2 * *Detail.Num15 + 2 * *Detail.NumPairs + StraightScore(RunType, *Detail.StraightLen) +
+           *Detail.FlushLen + NobScore;
+}
+
+static const ShowDetail HouseDetail{HFifteenArray, &HNum15,        &HNum15Entries, HPairArray,
+                                    &HNumPairs,    HStraightArray, &HStraightLen,  HFlushArray,
+                                    &HFlushLen,    &HNOBS};
+static const ShowDetail CribDetail{CFifteenArray, &CNum15,        &CNum15Entries, CPairArray,
+                                   &CNumPairs,    CStraightArray, &CStraightLen,  CFlushArray,
+                                   &CFlushLen,    &CNOBS};
+static const ShowDetail PlayerDetail{PFifteenArray, &PNum15,        &PNum15Entries, PPairArray,
+                                     &PNumPairs,    PStraightArray, &PStraightLen,  PFlushArray,
+                                     &PFlushLen,    &PNOBS};
+
+// The crib goes to the dealer of this hand, and the deal passes before it is pegged.
+static void CreditCrib(int ShowScore) {
+    if (HouseDeals == 1 && PlayerDeals == 0) {
+        HouseDeals = 0;
+        PlayerDeals = 1;
+        UpdateScore(1, ShowScore);
+    } else if (PlayerDeals == 1 && HouseDeals == 0) {
+        HouseDeals = 1;
+        PlayerDeals = 0;
+        UpdateScore(3, ShowScore);
+    }
+}
+
+void FindScore(int WhichPlayer) {
+    switch (WhichPlayer) {
+    case 1:
+        HouseCards[NumHouseCards + 1] = StarterCard;
+        UpdateScore(1, CountShowHand(1, HouseCards, NumHouseCards, HouseDetail));
+        break;
+    case 2:
+        CribCards[NumCribCards + 1] = StarterCard;
+        CreditCrib(CountShowHand(2, CribCards, NumCribCards, CribDetail));
+        break;
+    case 3:
+        PlayerCards[NumPlayerCards + 1] = StarterCard;
+        UpdateScore(3, CountShowHand(3, PlayerCards, NumPlayerCards, PlayerDetail));
+        break;
+    }
 }

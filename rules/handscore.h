@@ -10,3 +10,23 @@ void FindShowNOBS(int *Hand, int NumCards, int *NOBS);
 void FindSuit(int Card, int *Suit);
 int IsAFlush(int *Hand, int NumCards);
 int IsAStraight(int *Hand, int NumCards);
+
+// The flush and nobs finders with the starter given rather than read from StarterCard.
+void FindShowFlush(int WhichHand, int *Hand, int NumCards, int Starter, int *FlushArray,
+                   int *FlushLen);
+void FindShowNOBS(int *Hand, int NumCards, int Starter, int *NOBS);
+
+// One set of show-detail fields: the P, H or C globals, or a caller's own arrays.
+struct ShowDetail {
+    int *FifteenArray, *Num15, *Num15Entries;
+    int *PairArray, *NumPairs;
+    int *StraightArray, *StraightLen;
+    int *FlushArray, *FlushLen;
+    int *NOBS;
+};
+
+// The count FindScore makes, without crediting it: Hand positions 1..NumCards with the starter
+// behind them at NumCards + 1, WhichHand as for FindScore (2 counts a flush as the crib does).
+// Fills Detail and returns the points. It reads no game state, so threads may count at once,
+// each with its own arrays.
+int CountShowHand(int WhichHand, int *Hand, int NumCards, const ShowDetail &Detail);

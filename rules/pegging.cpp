@@ -1,26 +1,100 @@
 #include "rules/pegging.h"
 
+#include "core/gamestate.h"
+#include "core/score.h"
+#include "display/layout.h"
+#include "display/pictures.h"
+#include "platform/graphics.h"
+#include "player/mouse.h"
+#include "rules/handscore.h"
+
+static int SameRank(int CardA, int CardB) {
+    return Convert13ToActualValue(CardA) == Convert13ToActualValue(CardB);
+}
+
+int SeriesPairType(int *Series, int NumEntries) {
+    int N = NumEntries;
+    if (N < 2 || !SameRank(Series[N], Series[N - 1])) {
+        return 0;
+    }
+    if (N < 3 || !SameRank(Series[N - 1], Series[N - 2])) {
+        return 2;
+    }
+    if (N < 4 || !SameRank(Series[N - 2], Series[N - 3])) {
+        return 3;
+    }
+    return 4;
+}
+
+int SeriesRunLength(int *Series, int NumEntries) {
+    for (int L = NumEntries; L >= 3; L--) {
+        int Last[9];
+        for (int i = 1; i <= L; i++) {
+            Last[i] = Series[NumEntries + 1 - i]; // newest first
+        }
+        if (IsAStraight(Last, L)) {
+            return L;
+        }
+    }
+    return 0;
+}
+
+static int IsASide(int WhichPlayer) {
+    return WhichPlayer == 1 || WhichPlayer == 3;
+}
+
 void TallyScore(int WhichPlayer) {
-    (void)WhichPlayer;
+    if (CountTot == 15) {
+        UpdateScore(WhichPlayer, 2);
+    }
+    FindPlayPairs(WhichPlayer);
+    FindPlayRun(WhichPlayer);
 }
 
 void FindPlayPairs(int WhichPlayer) {
-    (void)WhichPlayer;
+    static constexpr int PairPoints[] = {0, 0, 2, 6, 12}; // by pair type
+    int PairType = SeriesPairType(CountArray, NumCountEntries);
+    if (PairType != 0 && IsASide(WhichPlayer)) {
+        UpdateScore(WhichPlayer, PairPoints[PairType]);
+    }
 }
 
 void FindPlayRun(int WhichPlayer) {
-    (void)WhichPlayer;
+    int RunLength = SeriesRunLength(CountArray, NumCountEntries);
+    if (RunLength != 0 && IsASide(WhichPlayer)) {
+        UpdateScore(WhichPlayer, RunLength);
+    }
 }
 
-void BookKeepReached31() {}
+void BookKeepReached31() {
+    if (CountTot == 31) {
+        UpdateScore(3, 2);
+    } else if (CountTot < 31) {
+        UpdateScore(3, 1);
+    }
+    HideCursor();
+    ResetSeries();
+    ShowCursor();
+}
 
 void AddCardToSeries(int WhichPlayer, int Card) {
-    (void)WhichPlayer;
-    (void)Card;
+    DisplayCardLabel(XPlayB + NumCountEntries * CardLabelWidth + 1,
+                     YCountB + Num31Cnts * (CardLabelHt + 1), Card);
+    CountArray[++NumCountEntries] = Card;
+    ShowNewCountTot(CountTot + Convert10ToActualValue(Card));
+    TallyScore(WhichPlayer);
 }
 
-void ResetSeries() {}
+void ResetSeries() {
+    NumCountEntries = 0;
+    Num31Cnts++;
+    ShowNewCountTot(0);
+}
 
 void ShowNewCountTot(int NewCountTot) {
-    (void)NewCountTot;
+    setcolor(ScreenColor);
+    DisplayNumber(XPlayB + 80, YPlayB + 4, CountTot);
+    CountTot = NewCountTot;
+    setcolor(9);
+    DisplayNumber(XPlayB + 80, YPlayB + 4, CountTot);
 }

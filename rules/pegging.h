@@ -8,3 +8,9 @@ void AddCardToSeries(int WhichPlayer, int Card); // label, count, then TallyScor
 void ResetSeries();                              // a new series from 0, in the next row
 // The count shown in the play box: the old figure erased, CountTot set, the new one drawn.
 void ShowNewCountTot(int NewCountTot);
+
+// What the last card of Series (positions 1..NumEntries, in the order played) makes:
+// 0, or 2, 3, 4 for a pair, three and four of a kind ending with it; and the length of the
+// longest run it completes, or 0.
+int SeriesPairType(int *Series, int NumEntries);
+int SeriesRunLength(int *Series, int NumEntries);
