@@ -1,139 +1,476 @@
 #include "platform/graphics.h"
 
+#include "platform/backend.h"
+#include "platform/font8x8.h"
+#include "platform/screen.h"
+#include "platform/strokefont.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+unsigned char Framebuffer[ScreenHeight][ScreenWidth];
+unsigned long ScreenVersion = 0;
+
+const Rgb Palette[16] = {
+    {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
+    {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
+    {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
+    {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
+};
+
+namespace {
+
+// Error codes of graphresult.
+constexpr int NotInitialised = -1;
+constexpr int NoScreen = -2;
+constexpr int InvalidDriver = -4;
+constexpr int InvalidMode = -10;
+
+struct Settings {
+    int color = 15;
+    int bkcolor = 0;
+    int fillcolor = 15;
+    int font = DEFAULT_FONT;
+    int charsize = 1;
+};
+
+Settings settings;
+bool initialised = false; // initgraph succeeded and closegraph has not been called since
+bool graphicsShown = false;
+int lastResult = grOk;
+std::string screenFailure;
+
+bool OnScreen(int x, int y) {
+    return x >= 0 && x < ScreenWidth && y >= 0 && y < ScreenHeight;
+}
+
+void Plot(int x, int y, int color) {
+    if (OnScreen(x, y)) {
+        Framebuffer[y][x] = static_cast<unsigned char>(color);
+    }
+}
+
+void Changed() {
+    ++ScreenVersion;
+}
+
+void EnterGraphics() {
+    settings = Settings{};
+    std::memset(Framebuffer, 0, sizeof Framebuffer);
+    graphicsShown = true;
+    ModeChanged();
+    Changed();
+}
+
+void DrawLine(int x1, int y1, int x2, int y2, int color) {
+    const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
+    const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
+    int error = dx + dy;
+    for (;;) {
+        Plot(x1, y1, color);
+        if (x1 == x2 && y1 == y2) {
+            return;
+        }
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x1 += sx;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y1 += sy;
+        }
+    }
+}
+
+// Units of the stroked font per pixel at size 1; at size 8 a capital is about 45 pixels tall.
+constexpr double StrokeScale = 0.27;
+
+const StrokeGlyph &StrokeGlyphFor(unsigned char c) {
+    return StrokeGlyphs[(c < ' ' || c > '~') ? '?' - ' ' : c - ' '];
+}
+
+void DrawBitmapText(int x, int y, const char *text, int size) {
+    for (const char *p = text; *p; ++p, x += 8 * size) {
+        const unsigned char *glyph = Glyph8x8(static_cast<unsigned char>(*p));
+        for (int row = 0; row < 8; ++row) {
+            for (int column = 0; column < 8; ++column) {
+                if (glyph[row] & (0x80 >> column)) {
+                    for (int i = 0; i < size * size; ++i) {
+                        Plot(x + column * size + i % size, y + row * size + i / size,
+                             settings.color);
+                    }
+                }
+            }
+        }
+    }
+}
+
+void DrawStrokeText(int x, int y, const char *text, int size) {
+    const double scale = StrokeScale * size;
+    double pen = x;
+    for (const char *p = text; *p; ++p) {
+        const StrokeGlyph &glyph = StrokeGlyphFor(static_cast<unsigned char>(*p));
+        const signed char *point = StrokePoints + 2 * glyph.first;
+        bool down = false;
+        int lastX = 0, lastY = 0;
+        for (int i = 0; i < glyph.count; ++i, point += 2) {
+            if (point[0] == PenUp) {
+                down = false;
+                continue;
+            }
+            const int px = static_cast<int>(pen + (point[0] - glyph.left) * scale + 0.5);
+            const int py = static_cast<int>(y + (point[1] - StrokeTop) * scale + 0.5);
+            if (down) {
+                DrawLine(lastX, lastY, px, py, settings.color);
+            }
+            lastX = px;
+            lastY = py;
+            down = true;
+        }
+        pen += (glyph.right - glyph.left) * scale;
+    }
+}
+
+} // namespace
+
+bool InGraphicsMode() {
+    return graphicsShown;
+}
+
+int BackgroundColor() {
+    return settings.bkcolor;
+}
+
+void ResetGraphics() {
+    settings = Settings{};
+    initialised = false;
+    graphicsShown = false;
+    lastResult = grOk;
+    screenFailure.clear();
+    std::memset(Framebuffer, 0, sizeof Framebuffer);
+    Changed();
+}
+
+void LeaveGraphics() {
+    graphicsShown = false;
+    Changed();
+}
+
+} // namespace platform
+
+using namespace platform;
+
 void initgraph(int *graphdriver, int *graphmode, const char *pathtodriver) {
-    (void)graphdriver;
-    (void)graphmode;
-    (void)pathtodriver;
+    (void)pathtodriver; // nothing is loaded from files
+    if (graphdriver == nullptr || graphmode == nullptr ||
+        (*graphdriver != DETECT && *graphdriver != GraphicsDriver)) {
+        lastResult = InvalidDriver;
+        return;
+    }
+    if (!backend::OpenScreen(screenFailure)) {
+        lastResult = NoScreen;
+        return;
+    }
+    *graphdriver = GraphicsDriver;
+    *graphmode = GraphicsMode;
+    initialised = true;
+    lastResult = grOk;
+    EnterGraphics();
 }
 
 int graphresult() {
-    return 0;
+    return std::exchange(lastResult, grOk);
 }
 
 const char *grapherrormsg(int errorcode) {
-    (void)errorcode;
-    return nullptr;
+    static std::string message;
+    switch (errorcode) {
+    case grOk:
+        message = "No error";
+        break;
+    case NotInitialised:
+        message = "Graphics not started (call initgraph first)";
+        break;
+    case NoScreen:
+        message = "Cannot open the graphics screen: " + screenFailure;
+        break;
+    case InvalidDriver:
+        message = "Unknown graphics driver";
+        break;
+    case InvalidMode:
+        message = "Unknown graphics mode";
+        break;
+    default:
+        message = "Graphics error " + std::to_string(errorcode);
+        break;
+    }
+    return message.c_str();
 }
 
-void closegraph() {}
+void closegraph() {
+    initialised = false;
+    EnterTextMode(StartTextMode());
+}
 
-void restorecrtmode() {}
+void restorecrtmode() {
+    EnterTextMode(StartTextMode());
+}
 
 int getgraphmode() {
-    return 0;
+    return GraphicsMode;
 }
 
 void setgraphmode(int mode) {
-    (void)mode;
+    if (!initialised) {
+        lastResult = NotInitialised;
+        return;
+    }
+    if (mode != GraphicsMode) {
+        lastResult = InvalidMode;
+        return;
+    }
+    EnterGraphics();
 }
 
 int getmaxx() {
-    return 0;
+    return ScreenWidth - 1;
 }
 
 int getmaxy() {
-    return 0;
+    return ScreenHeight - 1;
 }
 
-void cleardevice() {}
+void cleardevice() {
+    std::memset(Framebuffer, 0, sizeof Framebuffer);
+    Changed();
+}
 
 void setbkcolor(int color) {
-    (void)color;
+    settings.bkcolor = color & 15;
+    Changed();
 }
 
 void setcolor(int color) {
-    (void)color;
+    settings.color = color & 15;
 }
 
 int getcolor() {
-    return 0;
+    return settings.color;
 }
 
 void setfillstyle(int pattern, int color) {
-    (void)pattern;
-    (void)color;
+    (void)pattern; // every pattern fills solid
+    settings.fillcolor = color & 15;
 }
 
 void floodfill(int x, int y, int border) {
-    (void)x;
-    (void)y;
-    (void)border;
+    border &= 15;
+    if (!OnScreen(x, y) || Framebuffer[y][x] == border) {
+        return;
+    }
+    static std::vector<unsigned char> visited(ScreenWidth * ScreenHeight);
+    std::fill(visited.begin(), visited.end(), 0);
+    auto open = [&](int px, int py) {
+        return !visited[py * ScreenWidth + px] && Framebuffer[py][px] != border;
+    };
+    std::vector<std::pair<int, int>> seeds{{x, y}};
+    while (!seeds.empty()) {
+        auto [sx, sy] = seeds.back();
+        seeds.pop_back();
+        if (!open(sx, sy)) {
+            continue;
+        }
+        int left = sx, right = sx;
+        while (left > 0 && open(left - 1, sy)) {
+            --left;
+        }
+        while (right < ScreenWidth - 1 && open(right + 1, sy)) {
+            ++right;
+        }
+        for (int px = left; px <= right; ++px) {
+            Framebuffer[sy][px] = static_cast<unsigned char>(settings.fillcolor);
+            visited[sy * ScreenWidth + px] = 1;
+        }
+        for (int ny : {sy - 1, sy + 1}) {
+            if (ny < 0 || ny >= ScreenHeight) {
+                continue;
+            }
+            for (int px = left; px <= right; ++px) {
+                if (open(px, ny) && (px == left || !open(px - 1, ny))) {
+                    seeds.emplace_back(px, ny);
+                }
+            }
+        }
+    }
+    Changed();
 }
 
 void line(int x1, int y1, int x2, int y2) {
-    (void)x1;
-    (void)y1;
-    (void)x2;
-    (void)y2;
+    DrawLine(x1, y1, x2, y2, settings.color);
+    Changed();
 }
 
 void rectangle(int left, int top, int right, int bottom) {
-    (void)left;
-    (void)top;
-    (void)right;
-    (void)bottom;
+    DrawLine(left, top, right, top, settings.color);
+    DrawLine(right, top, right, bottom, settings.color);
+    DrawLine(right, bottom, left, bottom, settings.color);
+    DrawLine(left, bottom, left, top, settings.color);
+    Changed();
 }
 
 void fillellipse(int x, int y, int xradius, int yradius) {
-    (void)x;
-    (void)y;
-    (void)xradius;
-    (void)yradius;
+    // A pixel is inside when its centre lies within the ellipse of radii r + 1/2; the inside
+    // pixels next to an outside one form the outline.
+    const long long a = 2LL * std::abs(xradius) + 1, b = 2LL * std::abs(yradius) + 1;
+    auto inside = [&](int dx, int dy) {
+        return 4LL * dx * dx * b * b + 4LL * dy * dy * a * a <= a * a * b * b;
+    };
+    for (int dy = -std::abs(yradius); dy <= std::abs(yradius); ++dy) {
+        for (int dx = -std::abs(xradius); dx <= std::abs(xradius); ++dx) {
+            if (!inside(dx, dy)) {
+                continue;
+            }
+            const bool edge = !inside(dx - 1, dy) || !inside(dx + 1, dy) || !inside(dx, dy - 1) ||
+                              !inside(dx, dy + 1);
+            Plot(x + dx, y + dy, edge ? settings.color : settings.fillcolor);
+        }
+    }
+    Changed();
 }
 
 void settextstyle(int font, int direction, int charsize) {
-    (void)font;
-    (void)direction;
-    (void)charsize;
+    (void)direction; // text runs horizontally
+    settings.font = font == TRIPLEX_FONT ? TRIPLEX_FONT : DEFAULT_FONT;
+    settings.charsize = std::clamp(charsize, 1, 10);
 }
 
 void outtextxy(int x, int y, const char *textstring) {
-    (void)x;
-    (void)y;
-    (void)textstring;
+    if (textstring == nullptr) {
+        return;
+    }
+    if (settings.font == TRIPLEX_FONT) {
+        DrawStrokeText(x, y, textstring, settings.charsize);
+    } else {
+        DrawBitmapText(x, y, textstring, settings.charsize);
+    }
+    Changed();
 }
 
 int textwidth(const char *textstring) {
-    (void)textstring;
-    return 0;
+    if (textstring == nullptr) {
+        return 0;
+    }
+    if (settings.font != TRIPLEX_FONT) {
+        return 8 * settings.charsize * static_cast<int>(std::strlen(textstring));
+    }
+    int units = 0;
+    for (const char *p = textstring; *p; ++p) {
+        const StrokeGlyph &glyph = StrokeGlyphFor(static_cast<unsigned char>(*p));
+        units += glyph.right - glyph.left;
+    }
+    return static_cast<int>(units * StrokeScale * settings.charsize + 0.5);
 }
 
 int textheight(const char *textstring) {
-    (void)textstring;
-    return 0;
+    (void)textstring; // every string of a font has the font's height
+    if (settings.font != TRIPLEX_FONT) {
+        return 8 * settings.charsize;
+    }
+    return static_cast<int>((StrokeBottom - StrokeTop) * StrokeScale * settings.charsize + 0.5);
 }
 
+namespace {
+
+struct Rect {
+    int left, top, width, height;
+};
+
+Rect Normalised(int left, int top, int right, int bottom) {
+    if (left > right) {
+        std::swap(left, right);
+    }
+    if (top > bottom) {
+        std::swap(top, bottom);
+    }
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
+int RowBytes(int width) {
+    return (width + 7) / 8;
+}
+
+} // namespace
+
 unsigned imagesize(int left, int top, int right, int bottom) {
-    (void)left;
-    (void)top;
-    (void)right;
-    (void)bottom;
-    return 0;
+    const Rect r = Normalised(left, top, right, bottom);
+    return 6 + 4u * RowBytes(r.width) * r.height;
 }
 
 void getimage(int left, int top, int right, int bottom, void *bitmap) {
-    (void)left;
-    (void)top;
-    (void)right;
-    (void)bottom;
-    (void)bitmap;
+    if (bitmap == nullptr) {
+        return;
+    }
+    const Rect r = Normalised(left, top, right, bottom);
+    auto *out = static_cast<unsigned char *>(bitmap);
+    const int header[2] = {r.width - 1, r.height - 1};
+    for (int word : header) {
+        *out++ = static_cast<unsigned char>(word & 0xFF);
+        *out++ = static_cast<unsigned char>(word >> 8 & 0xFF);
+    }
+    const int rowBytes = RowBytes(r.width);
+    for (int row = 0; row < r.height; ++row) {
+        for (int plane = 0; plane < 4; ++plane) {
+            for (int i = 0; i < rowBytes; ++i) {
+                unsigned char bits = 0;
+                for (int k = 0; k < 8; ++k) {
+                    const int x = r.left + 8 * i + k, y = r.top + row;
+                    const bool lit =
+                        8 * i + k < r.width && OnScreen(x, y) && (Framebuffer[y][x] >> plane & 1);
+                    bits = static_cast<unsigned char>(bits << 1 | lit);
+                }
+                *out++ = bits;
+            }
+        }
+    }
+    *out++ = 0;
+    *out = 0;
 }
 
 void putimage(int left, int top, const void *bitmap, int op) {
-    (void)left;
-    (void)top;
-    (void)bitmap;
-    (void)op;
+    (void)op; // every image is copied over the screen
+    if (bitmap == nullptr) {
+        return;
+    }
+    const auto *in = static_cast<const unsigned char *>(bitmap);
+    const int width = (in[0] | in[1] << 8) + 1, height = (in[2] | in[3] << 8) + 1;
+    const int rowBytes = RowBytes(width);
+    const unsigned char *rows = in + 4;
+    for (int row = 0; row < height; ++row) {
+        const unsigned char *planes = rows + 4 * rowBytes * row;
+        for (int column = 0; column < width; ++column) {
+            int color = 0;
+            for (int plane = 0; plane < 4; ++plane) {
+                const unsigned char byte = planes[plane * rowBytes + column / 8];
+                color |= (byte >> (7 - column % 8) & 1) << plane;
+            }
+            Plot(left + column, top + row, color);
+        }
+    }
+    Changed();
 }
 
 int getpixel(int x, int y) {
-    (void)x;
-    (void)y;
-    return 0;
+    return OnScreen(x, y) ? Framebuffer[y][x] : 0;
 }
 
 void putpixel(int x, int y, int color) {
-    (void)x;
-    (void)y;
-    (void)color;
+    Plot(x, y, color & 15);
+    Changed();
 }

@@ -20,6 +20,7 @@ void SetEpochSeconds(long seconds); // what sys::time reports at virtual time 0
 // (an extended key is queued as 0 followed by its scan code).
 void QueueMouse(unsigned long atMs, int x, int y, int buttons);
 void QueueKey(unsigned long atMs, int code);
+// The keys of a string: each character's code, a newline as Enter (13).
 void QueueKeys(unsigned long atMs, const std::string &keys);
 
 // Asked at every mouse read, key read and delay, before the queued input is looked at; a
@@ -33,6 +34,7 @@ void SetPollCallback(PollCallback callback);
 struct Starved {
     unsigned long atMs;
 };
+constexpr unsigned long DefaultTimeLimitMs = 3'600'000; // one virtual hour
 void SetTimeLimitMs(unsigned long limitMs);
 
 struct ToneRecord {
@@ -40,7 +42,9 @@ struct ToneRecord {
     unsigned long startMs;
     unsigned long durationMs;
 };
-const std::vector<ToneRecord> &Tones(); // every sound .. nosound, in order
+// Every audible sound .. nosound, in order (a sound below 19 Hz is silence and not logged; a
+// tone still sounding has duration 0 until it ends).
+const std::vector<ToneRecord> &Tones();
 void ClearTones();
 
 // The mouse as the driver sees it.
@@ -49,6 +53,11 @@ int MouseX();
 int MouseY();
 
 bool InGraphicsMode();
+
+// Without a display initgraph fails, and console output goes to the terminal, which is kept
+// here (nothing is printed). getch always takes the queued keys.
+void SetDisplayAvailable(bool available);
+const std::string &TerminalOutput();
 // What a person would see: the graphics screen (colour 0 shown in the background colour, the
 // cursor drawn when visible) or the text screen, as an RGB PNG. False if it could not be written.
 bool SavePng(const std::string &path);

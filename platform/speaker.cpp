@@ -1,7 +1,19 @@
 #include "platform/speaker.h"
 
-void sound(unsigned frequency) {
-    (void)frequency;
+#include "platform/backend.h"
+
+namespace {
+constexpr unsigned LowestAudible = 19;
 }
 
-void nosound() {}
+void sound(unsigned frequency) {
+    if (frequency < LowestAudible) {
+        backend::StopTone();
+    } else {
+        backend::StartTone(frequency);
+    }
+}
+
+void nosound() {
+    backend::StopTone();
+}

@@ -1,26 +1,48 @@
 #include "platform/system.h"
 
-#include <cstdlib>
+#include "platform/backend.h"
+
+#include <cstdint>
 
 void delay(unsigned milliseconds) {
-    (void)milliseconds;
+    backend::Wait(milliseconds);
 }
 
 namespace sys {
+namespace {
+
+// A 64-bit linear congruential generator; rand gives 15 of its upper bits.
+std::uint64_t generator = 1;
+ExitHook exitHook = nullptr;
+
+} // namespace
+
 long time(long *tloc) {
-    (void)tloc;
-    return 0;
+    const long seconds = backend::Seconds();
+    if (tloc != nullptr) {
+        *tloc = seconds;
+    }
+    return seconds;
 }
+
 int rand() {
-    return 0;
+    generator = generator * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<int>(generator >> 33 & RAND_MAX);
 }
+
 void srand(unsigned seed) {
-    (void)seed;
+    generator = seed;
 }
+
 void exit(int status) {
-    std::exit(status);
+    if (exitHook != nullptr) {
+        exitHook(status);
+    }
+    backend::EndProgram(status);
 }
+
 void SetExitHook(ExitHook hook) {
-    (void)hook;
+    exitHook = hook;
 }
+
 } // namespace sys

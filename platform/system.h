@@ -2,6 +2,10 @@
 // Time, randomness and the end of the program. The game reaches the clock, sleep and random
 // numbers only through these, so the headless backend can run it on a virtual clock.
 
+// The C library's RAND_MAX macro would replace sys::RAND_MAX; its generator is not ours to use.
+#include <cstdlib>
+#undef RAND_MAX
+
 // Waits this many milliseconds (the backend keeps the window alive meanwhile).
 void delay(unsigned milliseconds);
 

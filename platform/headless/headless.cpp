@@ -1,68 +1,249 @@
+// The headless backend: a virtual clock that every wait advances at once, scripted input, a
+// tone log and PNG pictures of the screen.
 #include "platform/headless.h"
 
+#include "platform/backend.h"
+#include "platform/screen.h"
+#include "platform/system.h"
+
+#include <png.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
 namespace headless {
+namespace {
 
-void Reset() {}
+struct MouseEvent {
+    unsigned long atMs;
+    int x, y, buttons;
+};
 
-void SetEpochSeconds(long seconds) {
-    (void)seconds;
+struct KeyEvent {
+    unsigned long atMs;
+    int code;
+};
+
+struct State {
+    unsigned long nowMs = 0;
+    long epochSeconds = 0;
+    unsigned long limitMs = DefaultTimeLimitMs;
+    std::vector<MouseEvent> mouseEvents; // by time, each kept in the order queued
+    std::vector<KeyEvent> keys;
+    PollCallback poll;
+    std::vector<ToneRecord> tones;
+    bool toneSounding = false;
+    bool displayAvailable = true;
+    std::string terminal;
+};
+
+State state;
+
+template <typename Event> void InsertByTime(std::vector<Event> &events, const Event &event) {
+    auto later = std::upper_bound(events.begin(), events.end(), event.atMs,
+                                  [](unsigned long at, const Event &e) { return at < e.atMs; });
+    events.insert(later, event);
 }
 
-void QueueMouse(unsigned long atMs, int x, int y, int buttons) {
-    (void)atMs;
-    (void)x;
-    (void)y;
-    (void)buttons;
+void Poll() {
+    if (state.poll) {
+        PollCallback poll = state.poll; // the callback may replace itself
+        poll();
+    }
 }
 
-void QueueKey(unsigned long atMs, int code) {
-    (void)atMs;
-    (void)code;
+void ApplyDueMouseEvents() {
+    auto due = state.mouseEvents.begin();
+    for (; due != state.mouseEvents.end() && due->atMs <= state.nowMs; ++due) {
+        platform::MouseInput(due->x, due->y, due->buttons);
+    }
+    state.mouseEvents.erase(state.mouseEvents.begin(), due);
 }
 
-void QueueKeys(unsigned long atMs, const std::string &keys) {
-    (void)atMs;
-    (void)&keys;
+void CheckTimeLimit() {
+    if (state.nowMs > state.limitMs) {
+        throw Starved{state.nowMs};
+    }
 }
 
-void SetPollCallback(PollCallback callback) {
-    (void)callback;
+void EndTone() {
+    if (state.toneSounding) {
+        ToneRecord &tone = state.tones.back();
+        tone.durationMs = state.nowMs - tone.startMs;
+        state.toneSounding = false;
+    }
 }
 
-void SetTimeLimitMs(unsigned long limitMs) {
-    (void)limitMs;
-}
+} // namespace
 
-void ClearTones() {}
-
-int MouseHideCounter() {
-    return 0;
-}
-
-int MouseX() {
-    return 0;
-}
-
-int MouseY() {
-    return 0;
-}
-
-bool InGraphicsMode() {
-    return 0;
-}
-
-bool SavePng(const std::string &path) {
-    (void)&path;
-    return 0;
+void Reset() {
+    state = State{};
+    platform::ResetGraphics();
+    platform::ResetConsole();
+    platform::ResetMouse();
+    sys::srand(1);
+    sys::SetExitHook(nullptr);
 }
 
 unsigned long NowMs() {
-    return 0;
+    return state.nowMs;
+}
+
+void SetEpochSeconds(long seconds) {
+    state.epochSeconds = seconds;
+}
+
+void QueueMouse(unsigned long atMs, int x, int y, int buttons) {
+    InsertByTime(state.mouseEvents, MouseEvent{atMs, x, y, buttons});
+}
+
+void QueueKey(unsigned long atMs, int code) {
+    InsertByTime(state.keys, KeyEvent{atMs, code});
+}
+
+void QueueKeys(unsigned long atMs, const std::string &keys) {
+    for (char c : keys) {
+        QueueKey(atMs, c == '\n' ? 13 : static_cast<unsigned char>(c));
+    }
+}
+
+void SetPollCallback(PollCallback callback) {
+    state.poll = std::move(callback);
+}
+
+void SetTimeLimitMs(unsigned long limitMs) {
+    state.limitMs = limitMs;
 }
 
 const std::vector<ToneRecord> &Tones() {
-    static std::vector<ToneRecord> tones;
-    return tones;
+    return state.tones;
+}
+
+void ClearTones() {
+    state.tones.clear();
+    state.toneSounding = false;
+}
+
+int MouseHideCounter() {
+    return platform::MouseHideCount();
+}
+
+int MouseX() {
+    return platform::MouseCursorX();
+}
+
+int MouseY() {
+    return platform::MouseCursorY();
+}
+
+bool InGraphicsMode() {
+    return platform::InGraphicsMode();
+}
+
+void SetDisplayAvailable(bool available) {
+    state.displayAvailable = available;
+}
+
+const std::string &TerminalOutput() {
+    return state.terminal;
+}
+
+bool SavePng(const std::string &path) {
+    using platform::ScreenHeight;
+    using platform::ScreenWidth;
+    std::vector<std::uint32_t> frame(ScreenWidth * ScreenHeight);
+    platform::ComposeFrame(frame.data(), false);
+    std::vector<png_byte> rgb(frame.size() * 3);
+    for (size_t i = 0; i < frame.size(); ++i) {
+        rgb[3 * i] = static_cast<png_byte>(frame[i] >> 16);
+        rgb[3 * i + 1] = static_cast<png_byte>(frame[i] >> 8);
+        rgb[3 * i + 2] = static_cast<png_byte>(frame[i]);
+    }
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = ScreenWidth;
+    image.height = ScreenHeight;
+    image.format = PNG_FORMAT_RGB;
+    const bool written =
+        png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 3 * ScreenWidth, nullptr);
+    png_image_free(&image);
+    return written;
 }
 
 } // namespace headless
+
+namespace backend {
+
+using headless::state;
+
+bool OpenScreen(std::string &why) {
+    if (!state.displayAvailable) {
+        why = "no display available";
+        return false;
+    }
+    return true;
+}
+
+bool HasScreen() {
+    return state.displayAvailable;
+}
+
+void WriteTerminal(const char *text) {
+    state.terminal += text;
+}
+
+void Wait(unsigned milliseconds) {
+    headless::Poll();
+    state.nowMs += milliseconds;
+    headless::ApplyDueMouseEvents();
+    headless::CheckTimeLimit();
+}
+
+void BeforeMouseRead() {
+    headless::Poll();
+    headless::ApplyDueMouseEvents();
+    headless::CheckTimeLimit();
+}
+
+int ReadKey() {
+    for (;;) {
+        headless::Poll();
+        if (state.keys.empty()) {
+            throw headless::Starved{state.nowMs};
+        }
+        const headless::KeyEvent key = state.keys.front();
+        if (key.atMs <= state.nowMs) {
+            state.keys.erase(state.keys.begin());
+            return key.code;
+        }
+        state.nowMs = key.atMs;
+        headless::ApplyDueMouseEvents();
+        headless::CheckTimeLimit();
+    }
+}
+
+void MovePointer(int x, int y) {
+    (void)x; // no pointer outside the driver
+    (void)y;
+}
+
+void StartTone(unsigned frequency) {
+    headless::EndTone();
+    state.tones.push_back({frequency, state.nowMs, 0});
+    state.toneSounding = true;
+}
+
+void StopTone() {
+    headless::EndTone();
+}
+
+long Seconds() {
+    return state.epochSeconds + static_cast<long>(state.nowMs / 1000);
+}
+
+void EndProgram(int status) {
+    throw sys::ProgramExit{status};
+}
+
+} // namespace backend

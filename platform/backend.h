@@ -1,0 +1,26 @@
+#pragma once
+// What each backend (SDL or headless) provides to the shared platform code. Exactly one backend
+// is linked into a program.
+#include <string>
+
+namespace backend {
+
+// Opens the screen for graphics; on failure false with the reason in why.
+bool OpenScreen(std::string &why);
+// True when the console's cells are shown (a screen is open); otherwise console output goes to
+// the terminal.
+bool HasScreen();
+void WriteTerminal(const char *text);
+
+void Wait(unsigned milliseconds); // delay: keeps the screen alive, processes input
+void BeforeMouseRead();           // brings the mouse state up to date
+int ReadKey();                    // one key code for getch
+void MovePointer(int x, int y);   // the driver moved the cursor (mouse service 4)
+
+void StartTone(unsigned frequency); // frequency >= 19 Hz
+void StopTone();
+
+long Seconds(); // for sys::time
+[[noreturn]] void EndProgram(int status);
+
+} // namespace backend
