@@ -1,0 +1,26 @@
+#pragma once
+// What the core tests share: a started table, text recognised on the screen, the tone log.
+#include <string>
+#include <vector>
+
+namespace coretest {
+
+// The headless backend reset, the graphics started, the program defaults set, the screen
+// cleared and the information box drawn (no picture needed).
+void StartBareTable();
+
+// True when the text, in the 8 x 8 font at (x, y), is what the screen shows in this colour:
+// exactly its glyph pixels have the colour, none around them in its box.
+bool TextShown(int x, int y, const std::string &text, int color);
+
+// Every pixel of the graphics screen.
+std::vector<unsigned char> Screen();
+
+struct Tone {
+    unsigned frequency;
+    unsigned long startMs, durationMs;
+    bool operator==(const Tone &) const = default;
+};
+std::vector<Tone> TonesSince(unsigned long startMs); // start times relative to startMs
+
+} // namespace coretest
