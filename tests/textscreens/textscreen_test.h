@@ -1,0 +1,58 @@
+#pragma once
+// A fixture for the text screens: a fresh folder of its own for every test (the screens read
+// and write their files in the current folder), scripted keys and copies of the screen.
+#include "platform/console.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+using Screen = std::vector<texel>;
+
+constexpr int Enter = 13;
+inline const std::vector<int> PgDn = {0, 81}, PgUp = {0, 73};
+
+// Key codes of a text, each character one code.
+std::vector<int> Typed(const std::string &text);
+std::vector<int> operator+(std::vector<int> a, const std::vector<int> &b);
+std::vector<int> operator*(const std::vector<int> &keys, int times);
+
+// Characters of cells x0..x1 of row y (0-based, both included).
+std::string Cells(const Screen &screen, int y, int x0, int x1);
+// The whole screen, rows separated by line ends.
+std::string Text(const Screen &screen);
+Screen CurrentScreen();
+
+void WriteBytes(const std::string &name, const std::string &bytes);
+std::string ReadBytes(const std::string &name); // empty when it cannot be read
+
+class TextScreenTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Gives these codes, one to each key read; a read beyond them finds no key (the headless
+    // console then throws headless::Starved). The screen is kept as it stood at each read.
+    void Keys(std::vector<int> codes);
+    // Runs a screen: the exit status when it ended the program, -1 when it returned.
+    int Run(const std::function<void()> &screen);
+    // Saves what the screen shows in the artifacts folder, for people to look at: now, or as
+    // it stands at key read number `read` (from 0) of the next run.
+    void SavePicture(const std::string &name);
+    void SavePictureAt(size_t read, const std::string &name);
+
+    std::vector<Screen> shots; // the screen at each key read, before the key
+    // Called at each key read, after its copy of the screen, with the number of the read.
+    std::function<void(size_t read)> onRead;
+    std::filesystem::path folder;
+
+  private:
+    std::filesystem::path home;
+    std::vector<int> script;
+    size_t next = 0;
+    std::map<size_t, std::string> pictures;
+};

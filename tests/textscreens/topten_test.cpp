@@ -1,0 +1,341 @@
+#include "textscreen_test.h"
+
+#include "core/gamestate.h"
+#include "platform/headless.h"
+#include "textscreens/topten.h"
+
+#include <csignal>
+#include <optional>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+struct Entry {
+    std::string initials; // three characters
+    int games;
+    bool operator==(const Entry &) const = default;
+};
+using Table = std::vector<Entry>;
+
+std::string Bytes(const Table &table) {
+    std::string bytes;
+    for (const Entry &entry : table) {
+        bytes += entry.initials + '\0';
+        bytes += static_cast<char>(entry.games & 0xFF);
+        bytes += static_cast<char>((entry.games >> 8) & 0xFF);
+    }
+    return bytes;
+}
+
+Table Parse(const std::string &bytes) {
+    Table table;
+    for (int i = 0; i < 10 && bytes.size() >= 6u * (i + 1); ++i) {
+        const std::string entry = bytes.substr(6 * i, 6);
+        EXPECT_EQ(entry[3], '\0') << "entry " << i << " lacks the zero byte after its initials";
+        const auto low = static_cast<unsigned char>(entry[4]),
+                   high = static_cast<unsigned char>(entry[5]);
+        table.push_back({entry.substr(0, 3), static_cast<int16_t>(low | high << 8)});
+    }
+    return table;
+}
+
+// Entries "AAA", "BBB", ... with these counts.
+Table WithCounts(const std::vector<int> &counts) {
+    Table table;
+    for (size_t i = 0; i < counts.size(); ++i) {
+        table.push_back({std::string(3, static_cast<char>('A' + i)), counts[i]});
+    }
+    return table;
+}
+
+const Table FreshTable(10, Entry{"   ", 0});
+
+std::string Stream(const Screen &screen) {
+    std::string all;
+    for (const texel &cell : screen) {
+        all += static_cast<char>(cell.character);
+    }
+    return all;
+}
+
+bool IsBlank(const Screen &screen) {
+    return Stream(screen) == std::string(TextColumns * TextRows, ' ');
+}
+
+std::vector<std::string> FolderContents() {
+    std::vector<std::string> names;
+    for (const auto &item : std::filesystem::directory_iterator(".")) {
+        names.push_back(item.path().filename().string());
+    }
+    return names;
+}
+
+// Cells (38, 14) to (40, 14): the three initials between the arrows.
+std::string ShownInitials(const Screen &screen) {
+    return Cells(screen, 14, 38, 40);
+}
+
+const std::vector<int> TypeABC = Typed("abc\r\r");
+
+} // namespace
+
+class TopTenTest : public TextScreenTest {};
+
+TEST_F(TopTenTest, SessionGoesBeforeTheFirstSmallerEntryOrNowhere) {
+    const Table ordered = WithCounts({9, 9, 7, 6, 5, 4, 3, 2, 1, 1});
+    struct Case {
+        const char *what;
+        Table table;
+        int won;
+        int place; // -1: does not qualify
+    } cases[] = {
+        {"no game won on a fresh table", FreshTable, 0, -1},
+        {"one game won on a fresh table", FreshTable, 1, 0},
+        {"equal to the tenth entry", ordered, 1, -1},
+        {"one more than the tenth entry", ordered, 2, 8},
+        {"equal to the best entries goes below them", ordered, 9, 2},
+        {"more than the best", ordered, 10, 0},
+        {"unordered table: before the first smaller entry",
+         WithCounts({5, 2, 7, 9, 0, 8, 8, 8, 8, 8}), 4, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes("TopTenC.dat", Bytes(c.table));
+        shots.clear();
+        Keys(TypeABC);
+        GamesWon = c.won;
+        EXPECT_EQ(Run(DetermineIfInTopTen), -1);
+        EXPECT_TRUE(IsBlank(CurrentScreen())) << "the screen is left cleared";
+        if (c.place < 0) {
+            EXPECT_EQ(ReadBytes("TopTenC.dat"), Bytes(c.table));
+            EXPECT_TRUE(shots.empty()) << "no key is read when the session does not qualify";
+            continue;
+        }
+        Table expected = c.table;
+        expected.insert(expected.begin() + c.place, Entry{"ABC", c.won});
+        expected.pop_back();
+        EXPECT_EQ(Parse(ReadBytes("TopTenC.dat")), expected);
+        EXPECT_EQ(shots.size(), TypeABC.size()) << "initials, then Enter on the new table";
+    }
+}
+
+TEST_F(TopTenTest, InitialsEditorShowsWhatIsTypedAndStoresUpperCase) {
+    struct Case {
+        const char *what;
+        std::vector<int> keys; // up to and including Enter
+        std::string stored, shown;
+    } cases[] = {
+        {"three letters", Typed("aBc\r"), "ABC", "aBc"},
+        {"five letters: the 4th and 5th replace the 1st and 2nd", Typed("ABCDE\r"), "DEC", "DEC"},
+        {"two letters are completed with a blank", Typed("ab\r"), "AB ", "ab "},
+        {"Enter at once gives three blanks", Typed("\r"), "   ", "   "},
+        {"digits and punctuation are ignored", Typed("1a.,b-9\r"), "AB ", "ab "},
+        {"a blank is an initial", Typed(" z\r"), " Z ", " z "},
+        {"an arrow key types nothing", std::vector<int>{0, 72, 0, 80} + Typed("k\r"), "K  ", "k  "},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes("TopTenC.dat", Bytes(FreshTable));
+        shots.clear();
+        Keys(c.keys + std::vector<int>{Enter});
+        GamesWon = 3;
+        ASSERT_EQ(Run(DetermineIfInTopTen), -1);
+        EXPECT_EQ(Parse(ReadBytes("TopTenC.dat"))[0], (Entry{c.stored, 3}));
+        const Screen &editor = shots[shots.size() - 2]; // at the read of the editor's Enter
+        EXPECT_EQ(ShownInitials(editor), c.shown);
+        for (int x = 38; x <= 40; ++x) {
+            EXPECT_EQ(editor[TextColumns * 14 + x].attribute, WhiteOnBlack);
+        }
+        EXPECT_EQ(Cells(shots.back(), 8, 36, 42), c.stored + "  3 ") << "the new table shows it";
+    }
+}
+
+TEST_F(TopTenTest, ScreensShowTheirTextsFramesAndEntries) {
+    WriteBytes("TopTenC.dat", Bytes(WithCounts({12, 9, 7, 6, 5, 4, 3, 2, 1, 0})));
+    Keys(Typed("Jo\r\r"));
+    GamesWon = 8;
+    SavePictureAt(2, "topten_initials.png");
+    SavePictureAt(3, "topten_table.png");
+    ASSERT_EQ(Run(DetermineIfInTopTen), -1);
+    ASSERT_EQ(shots.size(), 4u);
+
+    struct Text {
+        int row, column;
+        std::string text;
+    };
+    struct Expected {
+        const Screen &screen;
+        int top, bottom; // frame rows
+        std::vector<Text> texts;
+    } screens[] = {
+        {shots[2],
+         6,
+         16,
+         {{8, 24, "         CONGRATULATIONS!"},
+          {10, 24, "    YOU ARE ONE OF THE TOP TEN  "},
+          {11, 24, "         ALL TIME WINNERS"},
+          {12, 24, "Enter your initials and press <cr>"},
+          {14, 34, ">>> Jo  <<<"}}},
+        {shots[3],
+         3,
+         21,
+         {{5, 24, "            TOP TEN"},
+          {6, 24, "        ALL TIME WINNERS  "},
+          {19, 32, "Press <cr> to quit"},
+          {8, 36, "AAA  12 "},
+          {9, 36, "BBB  9 "},
+          {10, 36, "JO   8 "},
+          {17, 36, "III  1 "}}},
+    };
+    for (const Expected &e : screens) {
+        SCOPED_TRACE("frame rows " + std::to_string(e.top) + " to " + std::to_string(e.bottom));
+        for (const Text &t : e.texts) {
+            EXPECT_EQ(Cells(e.screen, t.row, t.column, t.column + t.text.size() - 1), t.text);
+        }
+        for (int y = 0; y < TextRows; ++y) {
+            for (int x = 0; x < TextColumns; ++x) {
+                const bool rowOfFrame = (y == e.top || y == e.bottom) && x >= 20 && x <= 60;
+                const bool sideOfFrame =
+                    y >= e.top && y <= e.bottom && (x == 19 || x == 20 || x == 60 || x == 61);
+                const texel cell = e.screen[TextColumns * y + x];
+                ASSERT_EQ(cell.attribute, rowOfFrame || sideOfFrame ? WhiteOnRed : WhiteOnBlack)
+                    << "cell " << x << ", " << y;
+            }
+        }
+    }
+}
+
+TEST_F(TopTenTest, BigWinnersShowsTheTableUntilEnterAndNeverWrites) {
+    // A tail after the table, and an entry whose initials lack their zero byte.
+    std::string file = Bytes(WithCounts({7, 6, 5, 4, 3, 2, 1, 0, 0, 0})) + "tail\r\n";
+    file[3] = 'D';
+    WriteBytes("TopTenC.dat", file);
+    Keys(std::vector<int>{'x', 0, 81, ' ', Enter});
+    GamesWon = 99;
+    EXPECT_EQ(Run(ShowTopTen), -1);
+    EXPECT_EQ(shots.size(), 5u) << "every key but Enter is ignored";
+    EXPECT_EQ(Cells(CurrentScreen(), 8, 36, 42), "AAA  7 ");
+    EXPECT_EQ(Cells(CurrentScreen(), 9, 36, 42), "BBB  6 ");
+    EXPECT_EQ(Cells(CurrentScreen(), 17, 36, 42), "JJJ  0 ");
+    EXPECT_EQ(ReadBytes("TopTenC.dat"), file);
+    EXPECT_EQ(FolderContents(), std::vector<std::string>{"TopTenC.dat"});
+}
+
+TEST_F(TopTenTest, RewriteKeepsTheBytesAfterTheTableAndTheFileMode) {
+    const std::string tail("\x01\x02 more \r\n\0\xff", 12);
+    WriteBytes("TopTenC.dat", Bytes(FreshTable) + tail);
+    chmod("TopTenC.dat", 0640);
+    Keys(TypeABC);
+    GamesWon = 2;
+    ASSERT_EQ(Run(DetermineIfInTopTen), -1);
+    const std::string after = ReadBytes("TopTenC.dat");
+    ASSERT_EQ(after.size(), 60 + tail.size());
+    EXPECT_EQ(after.substr(60), tail);
+    EXPECT_EQ(Parse(after)[0], (Entry{"ABC", 2}));
+    struct stat status;
+    ASSERT_EQ(stat("TopTenC.dat", &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+    EXPECT_EQ(FolderContents(), std::vector<std::string>{"TopTenC.dat"});
+}
+
+namespace {
+
+// Files of the process may grow to this many bytes while it lives.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved);
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved);
+        signal(SIGXFSZ, SIG_DFL);
+    }
+
+  private:
+    rlimit saved;
+};
+
+} // namespace
+
+TEST_F(TopTenTest, FailedRewriteLeavesTheOldFileAsItWas) {
+    struct Case {
+        const char *what;
+        std::function<void()> spoil;
+        std::string message;
+    } cases[] = {
+        {"the new file cannot be created", [] { std::filesystem::create_directory("TopTenC.tmp"); },
+         "ERROR:  Can not open inout file"},
+        {"the new content cannot be written", nullptr, "ERROR: Can not close inoutput file"},
+    };
+    const std::string old = Bytes(WithCounts({5, 4, 3, 2, 1, 0, 0, 0, 0, 0})) + "tail";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all("TopTenC.tmp");
+        WriteBytes("TopTenC.dat", old);
+        if (c.spoil) {
+            c.spoil();
+        }
+        shots.clear();
+        Keys(Typed("abc\r") + Typed("x"));
+        GamesWon = 4;
+        int status;
+        {
+            std::optional<FileSizeLimit> limit;
+            if (!c.spoil) {
+                limit.emplace(10);
+            }
+            status = Run(DetermineIfInTopTen);
+        }
+        EXPECT_EQ(status, 1);
+        EXPECT_NE(Stream(CurrentScreen()).find(c.message), std::string::npos)
+            << Text(CurrentScreen());
+        EXPECT_EQ(shots.size(), 5u) << "a key is awaited after the message";
+        EXPECT_EQ(ReadBytes("TopTenC.dat"), old);
+        if (!c.spoil) {
+            EXPECT_EQ(FolderContents(), std::vector<std::string>{"TopTenC.dat"})
+                << "the unfinished new file is removed";
+        }
+    }
+}
+
+TEST_F(TopTenTest, MissingUnreadableOrShortFileEndsTheProgramAfterAKey) {
+    const std::string short59 = Bytes(FreshTable).substr(0, 59);
+    struct Case {
+        const char *what;
+        std::function<void()> make;
+        std::string message;
+    } cases[] = {
+        {"no file", [] {}, "ERROR:  Can not open inout file"},
+        {"a folder of that name", [] { std::filesystem::create_directory("TopTenC.dat"); },
+         "ERROR:  Can not open inout file"},
+        {"59 bytes", [&] { WriteBytes("TopTenC.dat", short59); },
+         "ERROR:  TopTenC.dat is damaged (shorter than 60 bytes)"},
+        {"empty", [] { WriteBytes("TopTenC.dat", ""); },
+         "ERROR:  TopTenC.dat is damaged (shorter than 60 bytes)"},
+    };
+    const std::pair<const char *, void (*)()> screens[] = {{"BIG WINNERS", ShowTopTen},
+                                                           {"exit", DetermineIfInTopTen}};
+    for (const Case &c : cases) {
+        for (const auto &[name, screen] : screens) {
+            SCOPED_TRACE(std::string(c.what) + " at " + name);
+            std::filesystem::remove_all("TopTenC.dat");
+            c.make();
+            const std::string before = ReadBytes("TopTenC.dat");
+            GamesWon = 5;
+            clrscr();
+            Keys({});
+            EXPECT_THROW(Run(screen), headless::Starved) << "the message waits for a key";
+            clrscr();
+            Keys(Typed("x"));
+            EXPECT_EQ(Run(screen), 1);
+            EXPECT_NE(Stream(CurrentScreen()).find(c.message), std::string::npos);
+            EXPECT_EQ(ReadBytes("TopTenC.dat"), before);
+            EXPECT_LE(FolderContents().size(), 1u) << "nothing is written";
+        }
+    }
+}
