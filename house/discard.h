@@ -12,3 +12,7 @@ void Do6HDNumIrr(int *IrrelevantArray, int *NumIrrelevant, int *CardsToLayArray)
 void Do3PDNumIrr(int *IrrelevantArray, int *NumIrrelevant, int *CardsToLayArray);
 void Do4PDNumIrr(int *IrrelevantArray, int *NumIrrelevant, int *CardsToLayArray);
 void Do6PDNumIrr(int *IrrelevantArray, int *NumIrrelevant, int *CardsToLayArray);
+
+// The three stages over the six cards of HouseCards (the deal flags say whose crib it is):
+// CardsToLayArray positions 1 and 2 receive the two cards to lay away, in crib order.
+void ChooseHouseLayCards(int *CardsToLayArray);

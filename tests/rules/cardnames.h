@@ -48,6 +48,15 @@ inline int Put(int *Array, const std::string &Cards) {
     return static_cast<int>(Codes.size()) - 1;
 }
 
+// The series of the play so far, in the order played, with its count.
+inline void SetSeries(const std::string &Cards) {
+    NumCountEntries = Put(CountArray, Cards);
+    CountTot = 0;
+    for (int i = 1; i <= NumCountEntries; i++) {
+        CountTot += Convert10ToActualValue(CountArray[i]);
+    }
+}
+
 // Every UpdateScore that moves a total is seen at the pause of its tone, with the total already
 // raised: the log lists the awards in order as {side, points}.
 struct Award {

@@ -36,6 +36,10 @@ const ShowCase ShowCases[] = {
      "6C 7S 7D 8D", "", ""},
 };
 
+void PrintTo(const ShowCase &Case, std::ostream *Out) {
+    *Out << Case.Hand;
+}
+
 class FindScoreTest : public ::testing::TestWithParam<ShowCase> {
   protected:
     ScoreLog Scores;

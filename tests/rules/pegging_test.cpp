@@ -6,17 +6,8 @@
 
 namespace {
 
-// The series so far, in the order played; the last card is the one being scored.
-void SetSeries(const char *Cards) {
-    NumCountEntries = Put(CountArray, Cards);
-    CountTot = 0;
-    for (int i = 1; i <= NumCountEntries; i++) {
-        CountTot += Convert10ToActualValue(CountArray[i]);
-    }
-}
-
 struct TallyCase {
-    const char *Series;
+    const char *Series;        // the last card is the one scored
     std::vector<Award> Awards; // for the last card, in the order credited
 };
 
