@@ -1,5 +1,7 @@
 #include "core/menu.h"
 
+#include <cstdlib>
+
 #include "core/cycle.h"
 #include "core/gamestate.h"
 #include "display/layout.h"
@@ -10,9 +12,6 @@
 #include "player/mouse.h"
 #include "textscreens/instructions.h"
 #include "textscreens/topten.h"
-
-// After platform/system.h: its sys::RAND_MAX must be declared before the C macro exists.
-#include <cstdlib>
 
 namespace {
 

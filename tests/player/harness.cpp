@@ -1,0 +1,214 @@
+#include "harness.h"
+
+#include "core/cycle.h"
+#include "core/gamestate.h"
+#include "display/layout.h"
+#include "display/pictures.h"
+#include "platform/graphics.h"
+#include "platform/headless.h"
+#include "platform/system.h"
+#include "player/mouse.h"
+#include "player/rearrange.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace playertest {
+
+fs::path RunDir() {
+    const char *dir = std::getenv("CRIBBAGE_RUN_DIR");
+    return dir != nullptr ? fs::path(dir) : fs::path("run");
+}
+
+fs::path ArtifactsDir() {
+    const char *dir = std::getenv("CRIBBAGE_ARTIFACTS");
+    fs::path path = dir != nullptr ? fs::path(dir) : fs::temp_directory_path();
+    fs::create_directories(path);
+    return path;
+}
+
+RunFolder::RunFolder() : Previous_(fs::current_path()) {
+    std::string pattern = (fs::temp_directory_path() / "cribbage-player-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        throw std::runtime_error("no temporary folder");
+    }
+    Path_ = pattern;
+    for (const char *name : {"CRDDKCRI.dat", "instrcr.dat", "TopTenC.dat"}) {
+        fs::copy_file(RunDir() / name, Path_ / name);
+    }
+    fs::current_path(Path_);
+}
+
+RunFolder::~RunFolder() {
+    fs::current_path(Previous_);
+    std::error_code ignored;
+    fs::remove_all(Path_, ignored);
+}
+
+Point ButtonPoint(int Button) {
+    struct Area {
+        const int &XB, &XE, &YB, &YE;
+    };
+    const Area areas[] = {
+        {XLayB, XLayE, YLayB, YLayE},
+        {XPlayCardB, XPlayCardE, YPlayCardB, YPlayCardE},
+        {XRearrangeB, XRearrangeE, YRearrangeB, YRearrangeE},
+        {XGoB, XGoE, YGoB, YGoE},
+        {XShowB, XShowE, YShowB, YShowE},
+        {XMenuB, XMenuE, YMenuB, YMenuE},
+    };
+    const Area &a = areas[Button];
+    return {(a.XB + a.XE) / 2, (a.YB + a.YE) / 2};
+}
+
+Point CardPoint(int Posn) {
+    CardRectangle r = CardPosn(Posn);
+    return {r.XB + 8, r.YB + 60};
+}
+
+Point MenuRowPoint(int XMenu, int YMenu, int Row) {
+    return {XMenu + 40, YMenu + Row * MenuDivision + 8};
+}
+
+void Click(Point p, int Buttons, unsigned long HoldMs) {
+    const unsigned long now = headless::NowMs();
+    headless::QueueMouse(now, p.x, p.y, Buttons);
+    headless::QueueMouse(now + HoldMs, p.x, p.y, 0);
+}
+
+bool WaitWatcher::Waiting() {
+    Times_[0] = Times_[1];
+    Times_[1] = Times_[2];
+    Times_[2] = headless::NowMs();
+    return Times_[1] == Times_[0] + 100 && Times_[2] == Times_[1];
+}
+
+int ColourAt(int x, int y) {
+    return getpixel(x, y);
+}
+
+bool ButtonPressed(int Button) {
+    struct Corner {
+        const int &XB, &YB;
+    };
+    const Corner corners[] = {{XLayB, YLayB}, {XPlayCardB, YPlayCardB}, {XRearrangeB, YRearrangeB},
+                              {XGoB, YGoB},   {XShowB, YShowB},         {XMenuB, YMenuB}};
+    const Corner &c = corners[Button];
+    return ColourAt(c.XB + 2, c.YB + 2) == 14;
+}
+
+int MessageColour() {
+    return ColourAt(XMsgB + 2, YMsgB + 1);
+}
+
+std::vector<unsigned char> Screen() {
+    std::vector<unsigned char> pixels;
+    pixels.reserve(640 * 480);
+    for (int y = 0; y < 480; y++) {
+        for (int x = 0; x < 640; x++) {
+            pixels.push_back(static_cast<unsigned char>(getpixel(x, y)));
+        }
+    }
+    return pixels;
+}
+
+std::vector<int> GameState() {
+    std::vector<int> s;
+    auto add = [&s](const int *values, int n) { s.insert(s.end(), values, values + n); };
+    add(PlayerCards, 7);
+    add(CribCards, 6);
+    add(TPlayerCards, 7);
+    add(THouseCards, 7);
+    add(CountArray, 9);
+    for (int v : {NumPlayerCards, NumHouseCards, NumCribCards, TNumPlayerCards, TNumHouseCards,
+                  CountTot, NumCountEntries, Num31Cnts, PlayerGo, HouseGo, PTotScore, HTotScore,
+                  PlayerWins, HouseWins, GamesWon, InGame, NewSession, Tone}) {
+        s.push_back(v);
+    }
+    return s;
+}
+
+int RunProgram() {
+    headless::QueueKey(0, ' ');
+    try {
+        InitializeDriver();
+        InitGlobalVbles();
+        DealCards();
+    } catch (const sys::ProgramExit &end) {
+        return end.status;
+    }
+    ADD_FAILURE() << "the main loop returned";
+    return -1;
+}
+
+void SetUpTable() {
+    InitializeDriver();
+    InitGlobalVbles();
+    infid = std::fopen("CRDDKCRI.dat", "rb");
+    ASSERT_NE(infid, nullptr) << "no picture file in " << fs::current_path();
+    GetBackCard();
+    GetMenu();
+    GetShowTable();
+    DisplayCribbageScreen();
+    SetupMouse();
+    ShowCursor();
+    InGame = 1;
+    NewSession = 0;
+}
+
+void TearDownTable() {
+    if (infid != nullptr) {
+        BookKeeping();
+    }
+    std::free(TempBuf);
+    TempBuf = nullptr;
+}
+
+void Script::Add(Point p, std::string Note, std::function<void()> Check, int Buttons,
+                 unsigned long HoldMs) {
+    Steps_.push_back({p, Buttons, HoldMs, std::move(Note), std::move(Check)});
+}
+
+void Script::Expect(std::string Note, std::function<void()> Check) {
+    Steps_.push_back({{-1, -1}, 0, 0, std::move(Note), std::move(Check)});
+}
+
+void Script::Install() {
+    headless::SetPollCallback([this] { Poll(); });
+}
+
+void Script::Poll() {
+    if (Observer) {
+        Observer();
+    }
+    if (!Watcher_.Waiting() || headless::NowMs() < NextFreeMs_) {
+        return;
+    }
+    while (!Steps_.empty()) {
+        Step step = std::move(Steps_.front());
+        Steps_.pop_front();
+        Done_.push_back(step.Note);
+        if (step.Check) {
+            SCOPED_TRACE("before: " + step.Note);
+            step.Check();
+        }
+        if (step.Buttons != 0) {
+            Click(step.At, step.Buttons, step.HoldMs);
+            NextFreeMs_ = headless::NowMs() + step.HoldMs + 50;
+            return;
+        }
+    }
+    throw ScriptEnded{Done_.empty() ? "nothing" : Done_.back()};
+}
+
+bool Script::Finished() const {
+    return Steps_.empty();
+}
+
+} // namespace playertest

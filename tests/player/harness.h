@@ -1,0 +1,102 @@
+#pragma once
+// What the player tests share: a run folder of their own, the program started as main starts
+// it, clicks given the way a person gives them, and the recognition of the game's waits.
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace playertest {
+
+// A fresh temporary folder with copies of the data files, the current folder while it lives
+// (the top-ten file is rewritten at EXIT GAME, so the build's run folder is never used).
+class RunFolder {
+  public:
+    RunFolder();
+    ~RunFolder();
+    RunFolder(const RunFolder &) = delete;
+    RunFolder &operator=(const RunFolder &) = delete;
+    const std::filesystem::path &Path() const {
+        return Path_;
+    }
+
+  private:
+    std::filesystem::path Path_, Previous_;
+};
+
+std::filesystem::path RunDir();       // the build's run folder with the data files
+std::filesystem::path ArtifactsDir(); // where tests leave pictures for people
+
+// A point inside a hot area.
+struct Point {
+    int x, y;
+};
+Point ButtonPoint(int Button); // a TableButton
+Point CardPoint(int Posn);     // fan position, inside its rectangle's visible part
+Point MenuRowPoint(int XMenu, int YMenu, int Row);
+
+// A press at the current virtual time and its release HoldMs later, as a person clicks.
+void Click(Point p, int Buttons = 1, unsigned long HoldMs = 150);
+
+// Tells, at each poll of the headless backend, whether the game is polling the mouse in a wait:
+// a mouse read 100 ms after the call before it, followed at once by the next call. A click
+// queued then is read by that same wait.
+class WaitWatcher {
+  public:
+    bool Waiting();
+
+  private:
+    unsigned long Times_[3] = {1, 2, 3};
+};
+
+// The colour a person sees at a point of the table.
+int ColourAt(int x, int y);
+bool ButtonPressed(int Button); // shown yellow
+int MessageColour();            // the fill of the message row
+
+// Every pixel of the graphics screen.
+std::vector<unsigned char> Screen();
+
+// The whole game state that a click could change.
+std::vector<int> GameState();
+
+// Starts the program as main does: the headless backend reset, the graphics, the defaults,
+// the main loop. The title page's key is queued. Returns the exit status.
+int RunProgram();
+
+// Starts the graphics and lays out an empty table with the pictures loaded, for tests that
+// call the turn routines directly. The picture file is the run folder's.
+void SetUpTable();
+void TearDownTable(); // the pictures released and the picture file closed
+
+// Clicks given one at a time, each when the game next waits for the mouse, with checks of the
+// state in between. A wait that finds the script finished throws ScriptEnded.
+struct ScriptEnded {
+    std::string After; // the last step done
+};
+class Script {
+  public:
+    void Add(Point p, std::string Note, std::function<void()> Check = nullptr, int Buttons = 1,
+             unsigned long HoldMs = 150);
+    void Expect(std::string Note, std::function<void()> Check); // at the next wait, no click
+    void Install();                                             // as the headless poll callback
+    bool Finished() const;
+    std::function<void()> Observer; // called at every poll
+
+  private:
+    struct Step {
+        Point At;
+        int Buttons;
+        unsigned long HoldMs;
+        std::string Note;
+        std::function<void()> Check;
+    };
+    void Poll();
+    std::deque<Step> Steps_;
+    std::vector<std::string> Done_;
+    WaitWatcher Watcher_;
+    unsigned long NextFreeMs_ = 0;
+};
+
+} // namespace playertest

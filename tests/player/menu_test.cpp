@@ -1,0 +1,147 @@
+#include "fixture.h"
+
+#include "core/menu.h"
+#include "platform/system.h"
+#include "textscreens/topten.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+using namespace playertest;
+
+enum Row { NewGame, Instructions, BigWinners, Sound, Exit };
+
+class Menu : public TableTest {
+  protected:
+    // The menu opened from the MENU button of a wait, over the play area.
+    void OpenInGame() {
+        SettleCaptions();
+        Table = Screen();
+        Run(MenuAction);
+    }
+    Point RowAt(int Row) const {
+        return MenuRowPoint(XPlayB, YPlayB + 17, Row);
+    }
+    std::vector<unsigned char> Table;
+};
+
+TEST_F(Menu, SoundOnOffTogglesAndTheMenuButtonPutsBackTheExactPixels) {
+    // Something on the table under the menu.
+    SetSeries({CardOf(5, Hearts), CardOf(10, Spades), CardOf(2, Clubs)});
+    std::vector<int> tones;
+    std::vector<std::pair<unsigned long, int>> row; // the colour of the row over time
+    Clicks.Observer = [&row] {
+        row.push_back(
+            {headless::NowMs(), ColourAt(XPlayB + 2, YPlayB + 17 + 3 * MenuDivision + 2)});
+    };
+    Clicks.Add(RowAt(Sound), "SOUND ON/OFF", [&row] {
+        EXPECT_EQ(Tone, 2200);
+        row.clear();
+    });
+    Clicks.Add(RowAt(Sound), "SOUND ON/OFF again", [&tones, &row] {
+        tones.push_back(Tone);
+        auto yellow = std::find_if(row.begin(), row.end(), [](auto r) { return r.second == 14; });
+        ASSERT_TRUE(yellow != row.end() && yellow + 1 != row.end()) << "the row never flashed";
+        EXPECT_EQ(yellow[1].first - yellow[0].first, 300u);
+        EXPECT_EQ(yellow[1].second, ScreenColor);
+        EXPECT_EQ(row.back().second, ScreenColor);
+    });
+    Clicks.Add(
+        RowAt(NewGame), "NEW GAME with the right button", [&tones] { tones.push_back(Tone); }, 2);
+    Clicks.Add(
+        ButtonPoint(MenuButton), "MENU with the right button closes it",
+        [] { EXPECT_EQ(NewSession, 0); }, 2);
+    OpenInGame();
+    EXPECT_EQ(tones, (std::vector<int>{0, 2200}));
+    EXPECT_EQ(NewSession, 0);
+    EXPECT_EQ(TempBuf, nullptr);
+    EXPECT_TRUE(Screen() == Table) << "closing the menu did not restore the table";
+}
+
+TEST_F(Menu, ReopenedMenusHoldOneSavedAreaAndRestoreTheTable) {
+    for (int i = 0; i < 3; i++) {
+        Clicks.Add(ButtonPoint(MenuButton), "MENU closes it", [] { EXPECT_NE(TempBuf, nullptr); });
+        OpenInGame();
+        EXPECT_EQ(TempBuf, nullptr);
+        EXPECT_TRUE(Screen() == Table) << "round " << i;
+    }
+}
+
+TEST_F(Menu, OnTheTitlePageTheMenuButtonPlaceOnlyRedrawsTheMenu) {
+    InGame = 0;
+    const int XTitle = xr + 268, YTitle = yr + 350;
+    auto page = std::make_shared<std::vector<unsigned char>>();
+    Clicks.Add(ButtonPoint(MenuButton), "the place of MENU", [page] { *page = Screen(); });
+    Clicks.Add(MenuRowPoint(XTitle, YTitle, NewGame), "NEW GAME", [page] {
+        EXPECT_TRUE(Screen() == *page) << "something but the menu was drawn";
+        EXPECT_NE(TempBuf, nullptr);
+    });
+    Run([=] { DisplayMenu(XTitle, YTitle); });
+    EXPECT_EQ(NewSession, 1);
+    EXPECT_EQ(ColourAt(XTitle + 2, YTitle + 2), 14) << "NEW GAME highlighted";
+}
+
+TEST_F(Menu, AfterATextScreenTheTableIsGivenUpForTheTitlePage) {
+    for (int TextRow : {Instructions, BigWinners}) {
+        SCOPED_TRACE(TextRow);
+        InGame = 1;
+        NewSession = 0;
+        DisplayCribbageScreen();
+        Clicks.Add(RowAt(TextRow), "a text screen",
+                   [] { headless::QueueKey(headless::NowMs(), 13); });
+        Clicks.Add(ButtonPoint(MenuButton), "the MENU place now only redraws the menu", [] {
+            EXPECT_TRUE(headless::InGraphicsMode());
+            EXPECT_EQ(InGame, 0);
+            EXPECT_EQ(headless::MouseHideCounter(), 0);
+        });
+        Clicks.Add(MenuRowPoint(xr + 268, yr + 350, NewGame), "NEW GAME", [] {
+            EXPECT_FALSE(ButtonPressed(MenuButton)) << "no MENU button on the title page";
+        });
+        OpenInGame();
+        EXPECT_EQ(NewSession, 1);
+        EXPECT_EQ(ColourAt(xr, yr), 7) << "the frame of the page";
+        EXPECT_EQ(ColourAt(XPlayB + 90, YPlayB + 8), ScreenColor) << "the play box is gone";
+        EXPECT_EQ(ColourAt(xr + 268, yr + 350), 9) << "the menu box at its title page place";
+        headless::SavePng((ArtifactsDir() / "menu-after-text-screen.png").string());
+        free(TempBuf);
+        TempBuf = nullptr;
+    }
+}
+
+TEST_F(Menu, ExitGameEndsWithStatusZeroAndOffersTheWinsToTheTopTen) {
+    struct Case {
+        int Wins;
+        bool Entered;
+    };
+    for (const Case c : {Case{0, false}, Case{99, true}}) {
+        SCOPED_TRACE(c.Wins);
+        if (!headless::InGraphicsMode()) {
+            SetUpTable();
+        }
+        GamesWon = c.Wins;
+        Clicks.Add(RowAt(Exit), "EXIT GAME", [c] {
+            if (c.Entered) {
+                headless::QueueKeys(headless::NowMs(), "zq\n\n"); // the initials, then the table
+            }
+        });
+        int status = -1;
+        try {
+            OpenInGame();
+        } catch (const sys::ProgramExit &end) {
+            status = end.status;
+        }
+        EXPECT_EQ(status, 0);
+        EXPECT_FALSE(headless::InGraphicsMode());
+        EXPECT_EQ(infid, nullptr) << "the picture file was not closed";
+        std::FILE *f = std::fopen("TopTenC.dat", "rb");
+        ASSERT_NE(f, nullptr);
+        char first[6] = {};
+        ASSERT_EQ(std::fread(first, 1, 6, f), 6u);
+        std::fclose(f);
+        EXPECT_EQ(std::string(first, 3) == "ZQ ", c.Entered) << std::string(first, 3);
+    }
+}
+
+} // namespace

@@ -1,0 +1,304 @@
+#include "fixture.h"
+
+#include "core/menu.h"
+#include "player/playerplay.h"
+
+namespace {
+
+using namespace playertest;
+
+constexpr int PlayTarget = -1, GoTarget = -2, RearrangeTarget = -3;
+
+struct Act {
+    int Target; // a fan position, or one of the buttons above
+    bool Refused = false;
+    int Buttons = 1;
+};
+
+struct PlayCase {
+    const char *Name;
+    std::vector<int> Series, Hand;
+    int HouseCards, HouseGoBefore;
+    std::vector<Act> Acts;
+    int Points, Count, Series31, CardsLeft, HouseGoAfter, PlayerGoAfter;
+    bool Declared; // the turn ended with the test for a winner
+};
+
+const int K = 13, Q = 12, J = 11;
+
+const PlayCase PlayCases[] = {
+    {"count 25: the king does not fit, the six makes 31, PLAY A CARD scores 2",
+     {CardOf(K, Spades), CardOf(Q, Hearts), CardOf(5, Clubs)},
+     {CardOf(K, Diamonds), CardOf(6, Hearts)},
+     2,
+     0,
+     {{PlayTarget}, {PlayTarget, true}, {1, true}, {2}, {1, true}, {GoTarget, true}, {PlayTarget}},
+     2,
+     0,
+     1,
+     1,
+     0,
+     0,
+     true},
+    {"after HOUSE GO at 27: GO refused, the four makes 31, the three does not fit, 2 points",
+     {CardOf(K, Spades), CardOf(Q, Hearts), CardOf(7, Clubs)},
+     {CardOf(4, Diamonds), CardOf(3, Hearts)},
+     1,
+     1,
+     {{GoTarget, true}, {PlayTarget}, {1}, {1, true}, {PlayTarget}},
+     2,
+     0,
+     1,
+     1,
+     0,
+     0,
+     true},
+    {"after HOUSE GO at 25: the two and the three both play, PLAY A CARD scores 1",
+     {CardOf(K, Spades), CardOf(Q, Hearts), CardOf(5, Clubs)},
+     {CardOf(2, Diamonds), CardOf(3, Hearts)},
+     1,
+     1,
+     {{PlayTarget}, {1}, {1}, {PlayTarget}},
+     1,
+     0,
+     1,
+     0,
+     0,
+     0,
+     true},
+    {"computer out of cards at 28: the ace, a restart without points, the five, last card 1",
+     {CardOf(K, Spades), CardOf(Q, Hearts), CardOf(8, Clubs)},
+     {CardOf(5, Diamonds), CardOf(1, Hearts)},
+     0,
+     0,
+     {{GoTarget, true}, {PlayTarget}, {1, true}, {2}, {1}, {PlayTarget}},
+     1,
+     5,
+     1,
+     0,
+     0,
+     0,
+     true},
+    {"computer out of cards: PLAY A CARD waits for every card; the last at 31 scores 2",
+     {CardOf(K, Spades), CardOf(Q, Hearts), CardOf(1, Clubs)},
+     {CardOf(10, Diamonds)},
+     0,
+     0,
+     {{PlayTarget}, {1}, {PlayTarget}},
+     2,
+     31,
+     0,
+     0,
+     0,
+     0,
+     true},
+    {"a second card is refused while the computer is still in the series",
+     {CardOf(9, Spades)},
+     {CardOf(2, Diamonds), CardOf(3, Hearts)},
+     3,
+     0,
+     {{PlayTarget}, {1}, {1, true}, {GoTarget, true}, {PlayTarget}},
+     0,
+     11,
+     0,
+     1,
+     0,
+     0,
+     true},
+    {"GO at the start of a turn is taken with a playable card, without the winner test",
+     {},
+     {CardOf(5, Diamonds), CardOf(6, Hearts)},
+     4,
+     0,
+     {{GoTarget}},
+     0,
+     0,
+     0,
+     2,
+     0,
+     1,
+     false},
+    {"GO inside the card choice before any card ends the turn",
+     {CardOf(J, Spades)},
+     {CardOf(5, Diamonds), CardOf(6, Hearts)},
+     2,
+     0,
+     {{PlayTarget}, {GoTarget}},
+     0,
+     10,
+     0,
+     2,
+     0,
+     1,
+     true},
+    {"one card left: REARRANGE CARDS does nothing in either wait",
+     {},
+     {CardOf(5, Diamonds)},
+     2,
+     0,
+     {{RearrangeTarget, true}, {PlayTarget}, {RearrangeTarget, true}, {1}, {PlayTarget}},
+     0,
+     5,
+     0,
+     0,
+     0,
+     0,
+     true},
+    {"the right button and two buttons together hit nothing",
+     {CardOf(9, Spades)},
+     {CardOf(2, Diamonds), CardOf(3, Hearts)},
+     3,
+     0,
+     {{PlayTarget, true, 2},
+      {GoTarget, true, 3},
+      {PlayTarget},
+      {1, true, 2},
+      {PlayTarget, true, 4},
+      {2},
+      {PlayTarget}},
+     0,
+     12,
+     0,
+     1,
+     0,
+     0,
+     true},
+};
+
+class PlayerPlay : public TableTest, public ::testing::WithParamInterface<PlayCase> {};
+
+Point Where(int Target) {
+    switch (Target) {
+    case PlayTarget:
+        return ButtonPoint(PlayCardButton);
+    case GoTarget:
+        return ButtonPoint(GoButton);
+    case RearrangeTarget:
+        return ButtonPoint(RearrangeButton);
+    default:
+        return CardPoint(Target);
+    }
+}
+
+TEST_P(PlayerPlay, TurnFollowsTheRulesOfThePlay) {
+    const PlayCase &c = GetParam();
+    SetSeries(c.Series);
+    GivePlayHand(c.Hand);
+    GiveHouseCards(c.HouseCards);
+    HouseGo = c.HouseGoBefore;
+    // A total past 121 shows whether the turn ended with the test for a winner.
+    PTotScore = POldTotScore = 130;
+    P1GameHole = P2GameHole = 0;
+    for (const Act &a : c.Acts) {
+        if (a.Refused) {
+            AddRefused(Where(a.Target), "refused click", a.Buttons);
+        } else {
+            Clicks.Add(Where(a.Target), "click", nullptr, a.Buttons);
+        }
+    }
+    Run(DoPPlayCard);
+    EXPECT_EQ(PTotScore - 130, c.Points);
+    EXPECT_EQ(CountTot, c.Count);
+    EXPECT_EQ(Num31Cnts, c.Series31);
+    EXPECT_EQ(TNumPlayerCards, c.CardsLeft);
+    EXPECT_EQ(HouseGo, c.HouseGoAfter);
+    EXPECT_EQ(PlayerGo, c.PlayerGoAfter);
+    EXPECT_EQ(PlayerWins, c.Declared ? 1 : 0);
+    for (TableButton b : {PlayCardButton, GoButton, RearrangeButton}) {
+        EXPECT_FALSE(ButtonPressed(b)) << "button " << b << " left pressed";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlayerPlay, ::testing::ValuesIn(PlayCases),
+                         [](const auto &info) { return "Case" + std::to_string(info.index); });
+
+using PlayerTurn = TableTest;
+
+TEST_F(PlayerTurn, PlayedCardLeavesTheFanAndJoinsTheSeries) {
+    const std::vector<int> Hand = {CardOf(3, Spades), CardOf(9, Hearts), CardOf(K, Clubs),
+                                   CardOf(4, Diamonds)};
+    GivePlayHand(Hand);
+    GiveHouseCards(4);
+    Clicks.Add(ButtonPoint(PlayCardButton), "PLAY A CARD");
+    Clicks.Add(CardPoint(2), "the nine");
+    Clicks.Add(ButtonPoint(PlayCardButton), "PLAY A CARD again");
+    headless::ClearTones();
+    Run(DoPPlayCard);
+    EXPECT_EQ(TNumPlayerCards, 3);
+    EXPECT_EQ(std::vector<int>(TPlayerCards + 1, TPlayerCards + 4),
+              (std::vector<int>{CardOf(3, Spades), CardOf(K, Clubs), CardOf(4, Diamonds)}));
+    EXPECT_EQ(NumCountEntries, 1);
+    EXPECT_EQ(CountArray[1], CardOf(9, Hearts));
+    EXPECT_EQ(CountTot, 9);
+
+    // The attention signal, then the click tone of the card.
+    const auto &tones = headless::Tones();
+    ASSERT_EQ(tones.size(), 3u);
+    EXPECT_EQ(tones[2].frequency, 2200u);
+    EXPECT_EQ(tones[2].durationMs, 250u);
+
+    // The fan as it is drawn from scratch.
+    const std::vector<unsigned char> Drawn = Screen();
+    ShowCards(XPlayerB, YPlayerB, TPlayerCards, TNumPlayerCards);
+    EXPECT_TRUE(Screen() == Drawn) << "the fan was not redrawn from the played card on";
+}
+
+TEST_F(PlayerTurn, WithoutCardsTheTurnAnnouncesItselfAndReturns) {
+    GivePlayHand({});
+    GiveHouseCards(2);
+    headless::ClearTones();
+    Run(DoPPlayCard);
+    EXPECT_EQ(MessageColour(), 1);
+    const auto &tones = headless::Tones();
+    ASSERT_EQ(tones.size(), 2u);
+    for (const auto &t : tones) {
+        EXPECT_EQ(t.frequency, 1700u);
+        EXPECT_EQ(t.durationMs, 190u);
+    }
+    EXPECT_EQ(tones[1].startMs - tones[0].startMs, 290u);
+}
+
+TEST_F(PlayerTurn, NewGameInTheCardChoiceLeavesAtOnceAndReleasesPlayACard) {
+    GivePlayHand({CardOf(5, Diamonds), CardOf(6, Hearts)});
+    GiveHouseCards(2);
+    PTotScore = POldTotScore = 130;
+    P1GameHole = P2GameHole = 0;
+    Clicks.Add(ButtonPoint(PlayCardButton), "PLAY A CARD");
+    Clicks.Add(ButtonPoint(MenuButton), "MENU");
+    Clicks.Add(MenuRowPoint(XPlayB, YPlayB + 17, 0), "NEW GAME");
+    Run(DoPPlayCard);
+    EXPECT_EQ(NewSession, 1);
+    EXPECT_EQ(PlayerWins, 0) << "no test for a winner after NEW GAME";
+    EXPECT_EQ(TNumPlayerCards, 2);
+    EXPECT_FALSE(ButtonPressed(PlayCardButton));
+    EXPECT_TRUE(ButtonPressed(MenuButton)) << "the new session releases MENU";
+}
+
+TEST_F(PlayerTurn, NewGameAfterATextScreenDrawsNothingOnTheWayOut) {
+    GivePlayHand({CardOf(5, Diamonds), CardOf(6, Hearts)});
+    GiveHouseCards(2);
+    Clicks.Add(ButtonPoint(PlayCardButton), "PLAY A CARD");
+    Clicks.Add(ButtonPoint(MenuButton), "MENU");
+    Clicks.Add(MenuRowPoint(XPlayB, YPlayB + 17, 1), "INSTRUCTIONS",
+               [] { headless::QueueKey(headless::NowMs(), 13); });
+    auto page = std::make_shared<std::vector<unsigned char>>();
+    Clicks.Add(MenuRowPoint(xr + 268, yr + 350, 0), "NEW GAME on the redrawn page",
+               [page] { *page = Screen(); });
+    Run(DoPPlayCard);
+    EXPECT_EQ(NewSession, 1);
+    EXPECT_EQ(InGame, 0);
+    // Only the NEW GAME row changed: nothing of the table came back.
+    const std::vector<unsigned char> now = Screen();
+    for (int y = 0; y < 480; y++) {
+        for (int x = 0; x < 640; x++) {
+            const bool inNewGameRow =
+                x >= xr + 268 && x <= xr + 372 && y >= yr + 350 && y <= yr + 366;
+            if (!inNewGameRow && now[y * 640 + x] != (*page)[y * 640 + x]) {
+                ADD_FAILURE() << "pixel " << x << "," << y << " drawn after the text screen";
+                return;
+            }
+        }
+    }
+}
+
+} // namespace
