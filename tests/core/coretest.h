@@ -9,6 +9,20 @@ namespace coretest {
 // cleared and the information box drawn (no picture needed).
 void StartBareTable();
 
+// StartBareTable, then the picture file of the run folder opened with the resident pictures
+// loaded, the whole table drawn and the cursor shown.
+void StartTable();
+std::string RunDir();
+std::string ArtifactsDir(); // created when missing
+
+// A press at the current virtual time, released a millisecond later: the next mouse read sees
+// it once.
+void ClickNow(int x, int y, int buttons = 1);
+struct Point {
+    int x, y;
+};
+Point ButtonPoint(int Button); // the middle of a TableButton
+
 // True when the text, in the 8 x 8 font at (x, y), is what the screen shows in this colour:
 // exactly its glyph pixels have the colour, none around them in its box.
 bool TextShown(int x, int y, const std::string &text, int color);
