@@ -1,0 +1,214 @@
+// The SDL backend itself, on SDL's dummy video and audio drivers, and its pure helpers.
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "platform/mouse.h"
+#include "platform/sdl/keymap.h"
+#include "platform/sdl/letterbox.h"
+#include "platform/speaker.h"
+#include "platform/system.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(SdlKeys, KeysWithoutTextGiveTheConsoleCodes) {
+    struct Case {
+        SDL_Keycode key;
+        std::vector<int> codes;
+    };
+    const Case cases[] = {
+        {SDLK_RETURN, {13}},      {SDLK_KP_ENTER, {13}},  {SDLK_BACKSPACE, {8}},
+        {SDLK_ESCAPE, {27}},      {SDLK_TAB, {9}},        {SDLK_PAGEUP, {0, 73}},
+        {SDLK_PAGEDOWN, {0, 81}}, {SDLK_UP, {0, 72}},     {SDLK_DOWN, {0, 80}},
+        {SDLK_LEFT, {0, 75}},     {SDLK_RIGHT, {0, 77}},  {SDLK_HOME, {0, 71}},
+        {SDLK_END, {0, 79}},      {SDLK_INSERT, {0, 82}}, {SDLK_DELETE, {0, 83}},
+        {SDLK_F1, {0, 59}},       {SDLK_F10, {0, 68}},    {SDLK_a, {}},
+        {SDLK_LSHIFT, {}},        {SDLK_SPACE, {}},
+    };
+    for (const Case &c : cases) {
+        const sdlkeys::ConsoleCodes got = sdlkeys::ForKey(c.key);
+        EXPECT_EQ(std::vector<int>(got.codes, got.codes + got.count), c.codes)
+            << SDL_GetKeyName(c.key);
+    }
+    EXPECT_EQ(sdlkeys::ForText('a'), 'a');
+    EXPECT_EQ(sdlkeys::ForText(' '), ' ');
+    EXPECT_EQ(sdlkeys::ForText('~'), '~');
+    EXPECT_EQ(sdlkeys::ForText('\x7F'), -1);
+    EXPECT_EQ(sdlkeys::ForText('\xC3'), -1); // the first byte of a UTF-8 letter
+}
+
+TEST(SdlLetterbox, PictureKeepsItsShapeAndStaysCentred) {
+    struct Case {
+        int width, height;
+        letterbox::Viewport expected;
+    };
+    const Case cases[] = {
+        {1280, 960, {0, 0, 1280, 960}},
+        {1920, 1080, {240, 0, 1440, 1080}},
+        {800, 1000, {0, 200, 800, 600}},
+        {641, 480, {0, 0, 640, 480}},
+    };
+    for (const Case &c : cases) {
+        const letterbox::Viewport v = letterbox::Fit(c.width, c.height, 640, 480);
+        EXPECT_EQ(v.x, c.expected.x) << c.width << " x " << c.height;
+        EXPECT_EQ(v.y, c.expected.y);
+        EXPECT_EQ(v.width, c.expected.width);
+        EXPECT_EQ(v.height, c.expected.height);
+    }
+    EXPECT_EQ(letterbox::WholeScale(1920, 1040, 640, 480), 2);
+    EXPECT_EQ(letterbox::WholeScale(2560, 1400, 640, 480), 2);
+    EXPECT_EQ(letterbox::WholeScale(3840, 2100, 640, 480), 4);
+    EXPECT_EQ(letterbox::WholeScale(600, 400, 640, 480), 1);
+}
+
+TEST(SdlLetterbox, WindowPositionsMapBackToPicturePixels) {
+    // In a 1920 x 1080 window the picture stands at x 240 .. 1679.
+    EXPECT_EQ(letterbox::ToPicture(240, 240, 1440, 640), 0);
+    EXPECT_EQ(letterbox::ToPicture(100, 240, 1440, 640), 0); // on the bar: clamped
+    EXPECT_EQ(letterbox::ToPicture(1679, 240, 1440, 640), 639);
+    EXPECT_EQ(letterbox::ToPicture(1800, 240, 1440, 640), 639);
+    EXPECT_EQ(letterbox::ToPicture(1079, 0, 1080, 480), 479);
+    for (const int size : {640, 1280, 1920, 1088}) {
+        for (int pixel = 0; pixel < 640; ++pixel) {
+            const int window = letterbox::FromPicture(pixel, 7, size, 640);
+            ASSERT_EQ(letterbox::ToPicture(window, 7, size, 640), pixel) << size;
+        }
+    }
+}
+
+// With the dummy drivers SDL opens an invisible window; events are pushed into its queue.
+class DummySdl : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        int driver = DETECT, mode = 0;
+        initgraph(&driver, &mode, "");
+        ASSERT_EQ(graphresult(), grOk);
+        for (Uint32 id = 1; id < 16 && window == nullptr; ++id) {
+            window = SDL_GetWindowFromID(id);
+        }
+        ASSERT_NE(window, nullptr);
+        SDL_GetWindowSize(window, &width, &height);
+    }
+
+    // A mouse button event at the window position of a picture pixel.
+    void PushButton(Uint32 type, int x, int y) {
+        const letterbox::Viewport v = letterbox::Fit(width, height, 640, 480);
+        SDL_Event event{};
+        event.type = type;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.x = letterbox::FromPicture(x, v.x, v.width, 640);
+        event.button.y = letterbox::FromPicture(y, v.y, v.height, 480);
+        SDL_PushEvent(&event);
+    }
+
+    SDL_Window *window = nullptr;
+    int width = 0, height = 0;
+};
+
+TEST_F(DummySdl, DrawsWaitsSoundsAndSwitchesModes) {
+    char title[64];
+    std::snprintf(title, sizeof title, "%s", SDL_GetWindowTitle(window));
+    EXPECT_STREQ(title, "Cribbage");
+    EXPECT_EQ(width % 640, 0);
+    EXPECT_EQ(width / 640, height / 480);
+
+    setbkcolor(3);
+    setcolor(7);
+    rectangle(0, 0, 639, 479);
+    setfillstyle(SOLID_FILL, 14);
+    floodfill(5, 5, 7);
+    const Uint32 before = SDL_GetTicks();
+    delay(120);
+    EXPECT_GE(SDL_GetTicks() - before, 120u);
+    sound(440);
+    delay(30);
+    nosound();
+    restorecrtmode();
+    textmode(C80);
+    cprintf("text in the window");
+    EXPECT_EQ(TextScreen()[0].character, 't');
+    delay(30);
+    setgraphmode(getgraphmode());
+    EXPECT_EQ(getpixel(5, 5), 0);
+    closegraph();
+    cprintf("after closegraph");
+    EXPECT_EQ(TextScreen()[0].character, 'a'); // the window shows the text cells
+    delay(10);
+}
+
+TEST_F(DummySdl, ClickBetweenReadsIsLatchedAtItsPressPlace) {
+    MouseRegisters regs{3, 0, 0, 0};
+    delay(20);
+    MouseDriver(&regs);
+    PushButton(SDL_MOUSEBUTTONDOWN, 200, 150);
+    PushButton(SDL_MOUSEBUTTONUP, 300, 250);
+    delay(50);
+    regs = {3, 0, 0, 0};
+    MouseDriver(&regs);
+    EXPECT_EQ(regs.bx, 1);
+    EXPECT_EQ(regs.cx, 200);
+    EXPECT_EQ(regs.dx, 150);
+    regs = {3, 0, 0, 0};
+    MouseDriver(&regs);
+    EXPECT_EQ(regs.bx, 0);
+    EXPECT_EQ(regs.cx, 300);
+    EXPECT_EQ(regs.dx, 250);
+}
+
+TEST_F(DummySdl, KeysReachGetchAsConsoleCodes) {
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_PAGEDOWN;
+    SDL_PushEvent(&key);
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::snprintf(text.text.text, sizeof text.text.text, "x");
+    SDL_PushEvent(&text);
+    key.key.keysym.sym = SDLK_RETURN;
+    SDL_PushEvent(&key);
+    EXPECT_EQ(getch(), 0);
+    EXPECT_EQ(getch(), 81);
+    EXPECT_EQ(getch(), 'x');
+    EXPECT_EQ(getch(), 13);
+}
+
+TEST_F(DummySdl, ClosingTheWindowEndsWithStatusZero) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+            delay(100);
+            std::exit(5); // not reached
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST(NoDisplay, InitgraphFailsAndTheConsoleUsesTheTerminal) {
+    setenv("SDL_VIDEODRIVER", "no-such-video-driver", 1);
+    int driver = DETECT, mode = 0;
+    initgraph(&driver, &mode, "");
+    const int result = graphresult();
+    ASSERT_NE(result, grOk);
+    const std::string message = grapherrormsg(result);
+    EXPECT_NE(message.find("Cannot open the graphics screen: "), std::string::npos);
+    EXPECT_GT(message.size(), std::string("Cannot open the graphics screen: ").size());
+
+    ::testing::internal::CaptureStdout();
+    cprintf("Graphics error: %s\n", message.c_str());
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Graphics error: " + message + "\n");
+    ASSERT_NE(std::freopen("/dev/null", "r", stdin), nullptr);
+    EXPECT_EQ(getch(), 13); // no terminal to wait on
+}
+
+} // namespace
