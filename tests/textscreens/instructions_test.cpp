@@ -125,6 +125,7 @@ TEST_F(InstructionsTest, TextIsReadAsText) {
     std::string text = NamedText();
     text[5] = '/';                          // line 1
     text[63] = '/';                         // its last character
+    text[LineLength + 20] = '\n';           // a control character would move out of the frame
     text[19 * LineLength + 10] = '\0';      // line 20, the first line of page 2, ends early
     text[139 * LineLength] = 26;            // the text ends at line 140
     text.insert(3 * LineLength + 20, "\r"); // carriage returns are dropped
@@ -135,6 +136,9 @@ TEST_F(InstructionsTest, TextIsReadAsText) {
     line1[5] = line1[63] = ' ';
     const std::vector<std::string> first = View({});
     EXPECT_EQ(first[0], line1);
+    std::string line2 = NamedLine(2);
+    line2[20] = ' ';
+    EXPECT_EQ(first[1], line2);
     EXPECT_EQ(first[2], NamedLine(3));
     EXPECT_EQ(first[3], NamedLine(4));
 
