@@ -94,15 +94,18 @@ void FindHCardToPlay(int *CardToPlay) {
     }
 }
 
+// A grey line right of the new last back closes off the strip to clear. It stays between the
+// top and bottom edges of the hand's frame: drawn over them, its erasing would cut holes in the
+// frame through which the next fill would flood the whole table.
 void EraseLastHouseBack(int NumLeft) {
-    int x = XHouseB + (NumLeft - 1) * CardDispl;
-    ShowBackCard(x, YHouseB);
+    int x = XHouseB + (NumLeft - 1) * CardDispl + CardWidth;
+    ShowBackCard(x - CardWidth, YHouseB);
     setcolor(7);
-    line(x + CardWidth, YHouseB - 1, x + CardWidth, YHouseB + CardHt + 1);
+    line(x, YHouseB, x, YHouseB + CardHt);
     setfillstyle(1, 3);
-    floodfill(x + CardWidth + 2, YHouseB + 1, 7);
+    floodfill(x + 2, YHouseB + 1, 7);
     setcolor(3);
-    line(x + CardWidth, YHouseB - 1, x + CardWidth, YHouseB + CardHt + 1);
+    line(x, YHouseB, x, YHouseB + CardHt);
 }
 
 void EraseHUpdateCard(int CardToPlay) {

@@ -1,6 +1,6 @@
 #include "house/discard.h"
 
-#include "tests/rules/cardnames.h"
+#include "tests/house/table.h"
 
 #include <gtest/gtest.h>
 
@@ -147,6 +147,33 @@ TEST(SpareCardRules, FindLayCardsFollowsTheDealer) {
         FindLayCards(Irrelevant, &NumIrrelevant, CardsToLay);
         EXPECT_EQ(Names(CardsToLay, 2), Who == House ? "QC KC" : "KC 2D");
     }
+}
+
+class HouseLaysAway : public TableTest {};
+
+TEST_F(HouseLaysAway, TwoBacksLeaveTheFanForTheCrib) {
+    Deal(Player, "2D 4H 6S 8C TD QH");
+    for (int i = 1; i <= 6; i++) {
+        ShowBackCard(XHouseB + (i - 1) * CardDispl, YHouseB);
+    }
+    NumCribCards = 0;
+    const int y = YHouseB + CardHt / 2;
+    const int InFifth = XHouseB + 4 * CardDispl + CardWidth - 4;
+    const int InFourth = XHouseB + 3 * CardDispl + CardWidth - 4;
+    ASSERT_EQ(getpixel(XCribB + CardWidth / 2, YCribB + CardHt / 2), 3);
+
+    DoLayAwayH();
+
+    EXPECT_EQ(Names(HouseCards, NumHouseCards), "2D 4H TD QH");
+    EXPECT_EQ(Names(CribCards, NumCribCards), "6S 8C");
+    EXPECT_EQ(getpixel(InFifth, y), 3) << "the fan ends after four backs";
+    EXPECT_NE(getpixel(InFourth, y), 3) << "the fourth back is whole";
+    EXPECT_NE(getpixel(XCribB + CardDispl + CardWidth - 4, YCribB + CardHt / 2), 3)
+        << "two backs in the crib";
+    EXPECT_EQ(getpixel(XCribB + 2 * CardDispl + CardWidth - 4, YCribB + CardHt / 2), 3);
+    EXPECT_EQ(getpixel(XMsgB + 1, YMsgB + 2), 4) << "the message row is red";
+    EXPECT_TRUE(TableIntact());
+    SavePicture("house_lays_away");
 }
 
 } // namespace

@@ -98,6 +98,7 @@ TEST_P(HouseTurn, PlaysGoesOrEndsTheSeries) {
                               [](const auto &Tone) { return Tone.frequency == 1700; });
     EXPECT_EQ(Beeped, Case.HouseGo == 1) << "the house calls the player only when it goes";
     EXPECT_EQ(HouseWins, 0);
+    EXPECT_TRUE(TableIntact());
 }
 
 const TurnCase TurnCases[] = {
@@ -159,6 +160,7 @@ TEST_F(HouseFan, TheRightmostBackGoesWhateverCardIsPlayed) {
     EXPECT_EQ(TNumHouseCards, 0);
     EXPECT_EQ(CountTot, 15);
     EXPECT_EQ(Scores.Awards(), (std::vector<Award>{{1, 2}}));
+    EXPECT_TRUE(TableIntact());
     SavePicture("house_fan_empty");
 }
 

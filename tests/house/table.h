@@ -48,6 +48,16 @@ class TableTest : public ::testing::Test {
         }
     }
 
+    // The frame of the house's hand is closed and nothing beyond it was flooded.
+    static bool TableIntact() {
+        for (int x = XHouseB - 1; x <= XHouseB + 5 * CardDispl + CardWidth + 1; x++) {
+            if (getpixel(x, YHouseB + CardHt + 1) != 7) {
+                return false;
+            }
+        }
+        return getpixel(XBox, YBox) == 9 && getpixel(XBox + BoxWidth, YBox + BoxHt) == 9;
+    }
+
     void SavePicture(const std::string &Name) {
         if (const char *Dir = std::getenv("CRIBBAGE_ARTIFACTS")) {
             std::error_code Error;
