@@ -117,6 +117,12 @@ std::vector<unsigned char> Screen() {
     return pixels;
 }
 
+bool AlreadyShown(const std::function<void()> &draw) {
+    const std::vector<unsigned char> before = Screen();
+    draw();
+    return Screen() == before;
+}
+
 std::vector<Tone> TonesSince(unsigned long startMs) {
     std::vector<Tone> tones;
     for (const headless::ToneRecord &t : headless::Tones()) {

@@ -1,5 +1,6 @@
 #pragma once
 // What the core tests share: a started table, text recognised on the screen, the tone log.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ Point ButtonPoint(int Button); // the middle of a TableButton
 // True when the text, in the 8 x 8 font at (x, y), is what the screen shows in this colour:
 // exactly its glyph pixels have the colour, none around them in its box.
 bool TextShown(int x, int y, const std::string &text, int color);
+
+// True when the drawing leaves the screen as it is: what it draws is already shown.
+bool AlreadyShown(const std::function<void()> &draw);
 
 // Every pixel of the graphics screen.
 std::vector<unsigned char> Screen();

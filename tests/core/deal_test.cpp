@@ -15,14 +15,8 @@
 
 namespace {
 
+using coretest::AlreadyShown;
 using coretest::TextShown;
-
-// Drawing this again leaves the screen as it is: it is what the screen shows there.
-template <typename Draw> bool AlreadyShown(Draw draw) {
-    const std::vector<unsigned char> before = coretest::Screen();
-    draw();
-    return coretest::Screen() == before;
-}
 
 void SetDealer(bool userDeals) {
     PlayerDeals = userDeals ? 1 : 0;
