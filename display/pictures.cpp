@@ -133,11 +133,14 @@ void ShowPortionOfCards(int XPlayerB, int YPlayerB, int *PlayerCards, int NumPla
     DisplayCard(XLast, YPlayerB, PlayerCards[NumPlayerCards]);
 
     // A grey line right of the last card closes the area it left, so the fill clears only that.
+    // It spans the card's own rows: the row below is the table's frame, which erasing the line
+    // must not cut.
     const int XL = XLast + CardWidth;
+    const int YLineE = YPlayerB + CardHt - 1;
     setcolor(7);
-    line(XL, YPlayerB, XL, YPlayerB + CardHt);
+    line(XL, YPlayerB, XL, YLineE);
     setfillstyle(1, 3);
     floodfill(XL + 2, YPlayerB + 1, 7);
     setcolor(3);
-    line(XL, YPlayerB, XL, YPlayerB + CardHt);
+    line(XL, YPlayerB, XL, YLineE);
 }

@@ -1,0 +1,149 @@
+#include "displaytest.h"
+
+#include "core/cycle.h"
+#include "display/pictures.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "platform/headless.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+namespace displaytest {
+
+namespace {
+
+std::string EnvOr(const char *Name, const char *Fallback) {
+    const char *Value = std::getenv(Name);
+    return Value != nullptr ? Value : Fallback;
+}
+
+} // namespace
+
+std::string PicturePath() {
+    return EnvOr("CRIBBAGE_RUN_DIR", ".") + "/CRDDKCRI.dat";
+}
+
+std::vector<unsigned char> ReadPictureFile() {
+    std::vector<unsigned char> Bytes;
+    FILE *f = std::fopen(PicturePath().c_str(), "rb");
+    if (f == nullptr) {
+        return Bytes;
+    }
+    unsigned char Buffer[65536];
+    for (size_t n; (n = std::fread(Buffer, 1, sizeof Buffer, f)) > 0;) {
+        Bytes.insert(Bytes.end(), Buffer, Buffer + n);
+    }
+    std::fclose(f);
+    return Bytes;
+}
+
+void TableTest::SetUp() {
+    headless::Reset();
+    headless::SetTimeLimitMs(10 * 60 * 1000);
+    int Driver = DETECT, Mode = 0;
+    initgraph(&Driver, &Mode, "");
+    ASSERT_EQ(graphresult(), grOk);
+    InitGlobalVbles();
+    File = ReadPictureFile();
+    ASSERT_EQ(static_cast<long>(File.size()), PictureFileLength) << PicturePath();
+    infid = std::fopen(PicturePath().c_str(), "rb");
+    ASSERT_NE(infid, nullptr);
+    GetBackCard();
+    GetMenu();
+    GetShowTable();
+}
+
+void TableTest::TearDown() {
+    for (unsigned char **Buffer : {&BackCardBuf, &MenuBuf, &ShowBuf, &TempBuf}) {
+        std::free(*Buffer);
+        *Buffer = nullptr;
+    }
+    if (infid != nullptr) {
+        std::fclose(infid);
+        infid = nullptr;
+    }
+}
+
+std::vector<unsigned char> Pixels(int Left, int Top, int Right, int Bottom) {
+    std::vector<unsigned char> p;
+    for (int y = Top; y <= Bottom; y++) {
+        for (int x = Left; x <= Right; x++) {
+            p.push_back(static_cast<unsigned char>(getpixel(x, y)));
+        }
+    }
+    return p;
+}
+
+std::vector<unsigned char> Screen() {
+    return Pixels(0, 0, getmaxx(), getmaxy());
+}
+
+std::string Difference(const std::vector<unsigned char> &Shown,
+                       const std::vector<unsigned char> &Expected) {
+    if (Shown.size() != Expected.size()) {
+        return "different sizes";
+    }
+    int Count = 0;
+    size_t First = 0;
+    for (size_t i = 0; i < Shown.size(); i++) {
+        if (Shown[i] != Expected[i] && Count++ == 0) {
+            First = i;
+        }
+    }
+    if (Count == 0) {
+        return "";
+    }
+    const int Width = getmaxx() + 1;
+    return std::to_string(Count) + " pixels differ, the first at (" +
+           std::to_string(First % Width) + ", " + std::to_string(First / Width) +
+           "): " + std::to_string(Shown[First]) + " instead of " + std::to_string(Expected[First]);
+}
+
+bool Shows(int x, int y, const unsigned char *Picture) {
+    const int Width = (Picture[0] | Picture[1] << 8) + 1;
+    const int Height = (Picture[2] | Picture[3] << 8) + 1;
+    const unsigned Size = imagesize(x, y, x + Width - 1, y + Height - 1);
+    std::vector<unsigned char> Here(Size);
+    getimage(x, y, x + Width - 1, y + Height - 1, Here.data());
+    return std::memcmp(Here.data(), Picture, Size - 2) == 0; // all but the padding
+}
+
+long FaceOffset(int Card) {
+    return CardFaceOffset + (Card - 1) * CardFaceLength;
+}
+
+long StripOffset(int Card) {
+    return CardStripOffset + (Card - 1) * CardStripLength;
+}
+
+long LabelOffset(int Card) {
+    return CardLabelOffset + (Card - 1) * CardLabelLength;
+}
+
+int CountNot(int Left, int Top, int Right, int Bottom, int Colour) {
+    int Count = 0;
+    for (unsigned char c : Pixels(Left, Top, Right, Bottom)) {
+        Count += c != Colour;
+    }
+    return Count;
+}
+
+std::string TextScreenContents() {
+    std::string Text;
+    const texel *Cells = TextScreen();
+    for (int i = 0; i < TextColumns * TextRows; i++) {
+        Text += static_cast<char>(Cells[i].character);
+    }
+    return Text;
+}
+
+void SaveArtifact(const std::string &Name) {
+    const std::string Folder = EnvOr("CRIBBAGE_ARTIFACTS", ".");
+    std::filesystem::create_directories(Folder);
+    EXPECT_TRUE(headless::SavePng(Folder + "/" + Name)) << Folder << "/" << Name;
+}
+
+} // namespace displaytest

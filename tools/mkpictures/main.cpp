@@ -1,0 +1,166 @@
+// mkpictures: paints every picture of the game on the headless screen and writes the picture
+// file "CRDDKCRI.dat", each picture stored as getimage makes it at its place in the file.
+//
+//   mkpictures OUTPUT [--sheet PNG]
+//
+// --sheet also writes a contact sheet of every picture at twice its size.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "display/layout.h"
+#include "display/pictures.h"
+#include "platform/graphics.h"
+#include "platform/headless.h"
+#include "tools/mkpictures/cards.h"
+#include "tools/mkpictures/sheet.h"
+#include "tools/mkpictures/tableart.h"
+
+namespace {
+
+// The card faces fanned out on the title icon.
+constexpr int FanCards[] = {44, 5, 18, 37,
+                            31}; // five of clubs, diamonds, hearts, jack and five of spades
+
+class PictureFile {
+  public:
+    PictureFile() : Bytes(PictureFileLength), Stored(PictureFileLength, false) {}
+
+    // The screen rectangle of Width x Height at (Left, Top) into its region.
+    bool Store(const char *What, long Offset, long Length, int Left, int Top, int Width,
+               int Height) {
+        const int Right = Left + Width - 1, Bottom = Top + Height - 1;
+        if (imagesize(Left, Top, Right, Bottom) != static_cast<unsigned>(Length) ||
+            Offset + Length > PictureFileLength) {
+            std::fprintf(stderr, "mkpictures: %s does not fit its region of %ld bytes\n", What,
+                         Length);
+            return false;
+        }
+        getimage(Left, Top, Right, Bottom, &Bytes[Offset]);
+        for (long i = Offset; i < Offset + Length; i++) {
+            Stored[i] = true;
+        }
+        return true;
+    }
+
+    bool Complete() const {
+        for (bool b : Stored) {
+            if (!b) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    const std::vector<unsigned char> &Data() const {
+        return Bytes;
+    }
+
+  private:
+    std::vector<unsigned char> Bytes;
+    std::vector<bool> Stored;
+};
+
+// Every face, strip, label and the back; the faces are kept for the title icon.
+bool PaintCards(PictureFile &File, std::vector<paint::Pixels> &Faces) {
+    for (int Card = 1; Card <= 52; Card++) {
+        cleardevice();
+        cards::PaintFace(Card);
+        if (!File.Store("a card face", CardFaceOffset + (Card - 1) * CardFaceLength, CardFaceLength,
+                        0, 0, cards::Width, cards::Height) ||
+            !File.Store("a card strip", CardStripOffset + (Card - 1) * CardStripLength,
+                        CardStripLength, 0, 0, cards::StripWidth, cards::Height)) {
+            return false;
+        }
+        Faces.push_back(paint::Grab(0, 0, cards::Width, cards::Height));
+        cleardevice();
+        cards::PaintLabel(Card);
+        if (!File.Store("a card label", CardLabelOffset + (Card - 1) * CardLabelLength,
+                        CardLabelLength, 0, 0, cards::LabelWidth, cards::LabelHeight)) {
+            return false;
+        }
+    }
+    cleardevice();
+    cards::PaintBack();
+    return File.Store("the card back", BackCardOffset, CardFaceLength, 0, 0, cards::Width,
+                      cards::Height);
+}
+
+std::vector<paint::Pixels> FanFaces(const std::vector<paint::Pixels> &Faces) {
+    std::vector<paint::Pixels> Fan;
+    for (int Card : FanCards) {
+        Fan.push_back(Faces[Card - 1]);
+    }
+    return Fan;
+}
+
+bool PaintTable(PictureFile &File, const std::vector<paint::Pixels> &Fan) {
+    cleardevice();
+    tableart::PaintTitleIcon(0, 0, Fan);
+    if (!File.Store("the title icon", TPIconOffset, TPIconLength, 0, 0, tableart::IconWidth,
+                    tableart::IconHeight)) {
+        return false;
+    }
+    cleardevice();
+    tableart::PaintCribBoard();
+    if (!File.Store("the crib board", CribBoardOffset, CribBoardLength, XCribBoardB, YCribBoardB,
+                    tableart::BoardWidth, tableart::BoardHeight)) {
+        return false;
+    }
+    cleardevice();
+    tableart::PaintShowTable();
+    if (!File.Store("the show table", ShowTableOffset, ShowTableLength, XShowTable, YShowTable,
+                    ShowTableWidth + 1, ShowTableHt + 1)) {
+        return false;
+    }
+    cleardevice();
+    tableart::PaintMenu(0, 0);
+    return File.Store("the menu", MenuOffset, MenuLength, 0, 0, MenuWidth + 1, MenuHt + 1);
+}
+
+bool WriteFile(const std::vector<unsigned char> &Bytes, const char *Path) {
+    FILE *Out = std::fopen(Path, "wb");
+    if (Out == nullptr) {
+        return false;
+    }
+    const bool Written = std::fwrite(Bytes.data(), Bytes.size(), 1, Out) == 1;
+    return std::fclose(Out) == 0 && Written;
+}
+
+int Usage() {
+    std::fprintf(stderr, "usage: mkpictures OUTPUT [--sheet PNG]\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (argc != 2 && !(argc == 4 && std::strcmp(argv[2], "--sheet") == 0)) {
+        return Usage();
+    }
+    headless::Reset();
+    int Driver = DETECT, Mode = 0;
+    initgraph(&Driver, &Mode, "");
+    SetTableOrigin();
+    SetLayoutValues();
+
+    PictureFile File;
+    std::vector<paint::Pixels> Faces;
+    if (!PaintCards(File, Faces) || !PaintTable(File, FanFaces(Faces))) {
+        return 1;
+    }
+    if (!File.Complete()) {
+        std::fprintf(stderr, "mkpictures: the regions leave a gap in the file\n");
+        return 1;
+    }
+    if (!WriteFile(File.Data(), argv[1])) {
+        std::fprintf(stderr, "mkpictures: cannot write %s\n", argv[1]);
+        return 1;
+    }
+    if (argc == 4 && !sheet::WriteContactSheet(File.Data(), argv[3])) {
+        std::fprintf(stderr, "mkpictures: cannot write %s\n", argv[3]);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,16 @@
+#pragma once
+// A contact sheet of every picture of the picture file, for people to look at.
+#include <string>
+#include <vector>
+
+#include "tools/mkpictures/paint.h"
+
+namespace sheet {
+
+// The picture stored at Image in the graphics library's format.
+paint::Pixels Decode(const unsigned char *Image);
+
+// Every picture of the file at twice its size on one PNG. False if it could not be written.
+bool WriteContactSheet(const std::vector<unsigned char> &File, const std::string &Path);
+
+} // namespace sheet
