@@ -68,12 +68,15 @@ void EnterGraphics() {
     Changed();
 }
 
-void DrawLine(int x1, int y1, int x2, int y2, int color) {
+// A line with a square pen of this many pixels, its top left corner on the line.
+void DrawLine(int x1, int y1, int x2, int y2, int color, int pen = 1) {
     const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
     const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
     int error = dx + dy;
     for (;;) {
-        Plot(x1, y1, color);
+        for (int i = 0; i < pen * pen; ++i) {
+            Plot(x1 + i % pen, y1 + i / pen, color);
+        }
         if (x1 == x2 && y1 == y2) {
             return;
         }
@@ -112,9 +115,12 @@ void DrawBitmapText(int x, int y, const char *text, int size) {
     }
 }
 
+// From twice the font's own size the strokes are drawn two pixels wide, so that the triple
+// strokes of a letter close up.
 void DrawStrokeText(int x, int y, const char *text, int size) {
     const double scale = StrokeScale * size;
-    double pen = x;
+    const int width = scale >= 2 ? 2 : 1;
+    double origin = x;
     for (const char *p = text; *p; ++p) {
         const StrokeGlyph &glyph = StrokeGlyphFor(static_cast<unsigned char>(*p));
         const signed char *point = StrokePoints + 2 * glyph.first;
@@ -125,16 +131,16 @@ void DrawStrokeText(int x, int y, const char *text, int size) {
                 down = false;
                 continue;
             }
-            const int px = static_cast<int>(pen + (point[0] - glyph.left) * scale + 0.5);
+            const int px = static_cast<int>(origin + (point[0] - glyph.left) * scale + 0.5);
             const int py = static_cast<int>(y + (point[1] - StrokeTop) * scale + 0.5);
             if (down) {
-                DrawLine(lastX, lastY, px, py, settings.color);
+                DrawLine(lastX, lastY, px, py, settings.color, width);
             }
             lastX = px;
             lastY = py;
             down = true;
         }
-        pen += (glyph.right - glyph.left) * scale;
+        origin += (glyph.right - glyph.left) * scale;
     }
 }
 
