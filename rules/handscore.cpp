@@ -3,7 +3,6 @@
 #include "core/gamestate.h"
 #include "core/score.h"
 
-#include <bit>
 
 // Subsets of a hand are masks: bit j stands for position NumCards - j, so bit 0 is the last
 // card (the starter in the show). Members are always collected from bit 0 upwards.
@@ -22,7 +21,11 @@ static void SplitByMask(int *Hand, int NumCards, int Mask, int *Members, int *Nu
 }
 
 static int BitsSet(int Mask) {
-    return std::popcount(static_cast<unsigned>(Mask));
+    int Bits = 0;
+    for (; Mask != 0; Mask &= Mask - 1) {
+        Bits++;
+    }
+    return Bits;
 }
 
 // Bubble sort by rank; cards of equal rank keep their order.
@@ -41,21 +44,18 @@ static void SortByRank(int *Cards, int NumCards) {
 void FindShowFifteens(int *Hand, int NumCard, int *FifteenArray, int *Num15, int *Num15Entries) {
     *Num15 = 0;
     *Num15Entries = 0;
-    int Value[8];
+    // Total[Mask]: the count of the subset, from the subset without its lowest bit.
+    int Value[8], Total[1 << 8] = {0};
     for (int Bit = 0; Bit < NumCard; Bit++) {
         Value[Bit] = Convert10ToActualValue(Hand[NumCard - Bit]);
     }
-    for (int Mask = 0; Mask < (1 << NumCard); Mask++) {
-        if (BitsSet(Mask) < 2) {
-            continue;
+    for (int Mask = 1; Mask < (1 << NumCard); Mask++) {
+        int Bit = 0;
+        while ((Mask & (1 << Bit)) == 0) {
+            Bit++;
         }
-        int Total = 0;
-        for (int Bit = 0; Bit < NumCard; Bit++) {
-            if (Mask & (1 << Bit)) {
-                Total += Value[Bit];
-            }
-        }
-        if (Total != 15) {
+        Total[Mask] = Total[Mask & (Mask - 1)] + Value[Bit];
+        if (Total[Mask] != 15 || BitsSet(Mask) < 2) {
             continue;
         }
         int Members[9], NumMembers, Others[9], NumOthers;

@@ -1,0 +1,214 @@
+// cribtool: the game's own rules answering from the command line.
+//   cribtool count [--crib] H1 H2 H3 H4 STARTER
+//   cribtool stats [--crib]
+//   cribtool keep K1 K2 K3 K4
+//   cribtool discard --dealer house|player C1 .. C6
+//   cribtool play [--series "C C ..."] C1 [C2 C3 C4]
+// Bad input: one line on stderr, exit status 2, nothing on stdout.
+#include "core/gamestate.h"
+#include "house/discard.h"
+#include "house/houseplay.h"
+#include "house/keep.h"
+#include "rules/handscore.h"
+#include "tools/cribtool/cardtext.h"
+#include "tools/cribtool/stats.h"
+
+#include <cstdio>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char *const Commands = "count, stats, keep, discard, play";
+
+// The words after the command: its options (flags map to "") and the cards.
+struct Words {
+    std::map<std::string, std::string> Options;
+    std::vector<std::string> Cards;
+    bool Has(const std::string &Option) const {
+        return Options.count(Option) != 0;
+    }
+};
+
+Words Split(const std::string &Command, const std::vector<std::string> &Args,
+            const std::set<std::string> &Flags, const std::set<std::string> &Valued) {
+    Words Result;
+    for (size_t i = 0; i < Args.size(); i++) {
+        const std::string &Arg = Args[i];
+        if (Arg.rfind("--", 0) != 0) {
+            Result.Cards.push_back(Arg);
+        } else if (Flags.count(Arg)) {
+            Result.Options[Arg] = "";
+        } else if (Valued.count(Arg)) {
+            if (i + 1 == Args.size()) {
+                throw InputError(Arg + " needs a value");
+            }
+            Result.Options[Arg] = Args[++i];
+        } else {
+            throw InputError("unknown option " + Arg + " for " + Command);
+        }
+    }
+    return Result;
+}
+
+void RequireCards(const std::string &Command, size_t Given, size_t Least, size_t Most,
+                  const std::string &What) {
+    if (Given < Least || Given > Most) {
+        throw InputError(Command + " needs " + What + ", got " + std::to_string(Given) +
+                         (Given == 1 ? " card" : " cards"));
+    }
+}
+
+std::string Count(const Words &Input) {
+    std::vector<int> Used;
+    std::vector<int> Cards = ParseCards(Input.Cards, Used);
+    RequireCards("count", Cards.size(), 5, 5, "5 cards (four in hand, then the starter)");
+    const bool Crib = Input.Has("--crib");
+    int *Hand = Crib ? CribCards : HouseCards;
+    for (int i = 1; i <= 4; i++) {
+        Hand[i] = Cards[i - 1];
+    }
+    (Crib ? NumCribCards : NumHouseCards) = 4;
+    StarterCard = Cards[4];
+    HTotScore = HOldTotScore = 0;
+    H1GameHole = H2GameHole = 1;
+    HouseDeals = 1; // the crib is then the house's
+    PlayerDeals = 0;
+
+    FindScore(Crib ? 2 : 1);
+
+    const int *Fifteens = Crib ? CFifteenArray : HFifteenArray;
+    const int *Pairs = Crib ? CPairArray : HPairArray;
+    const int *Run = Crib ? CStraightArray : HStraightArray;
+    const int *Flush = Crib ? CFlushArray : HFlushArray;
+    const int NOBS = Crib ? CNOBS : HNOBS;
+    std::ostringstream Out;
+    Out << HTotScore << "\n";
+    Out << "fifteens:" << CardList(Fifteens, Crib ? CNum15Entries : HNum15Entries) << "\n";
+    Out << "pairs:" << CardList(Pairs, 2 * (Crib ? CNumPairs : HNumPairs)) << "\n";
+    Out << "run:" << CardList(Run, Crib ? CStraightLen : HStraightLen) << "\n";
+    Out << "flush:" << CardList(Flush, Crib ? CFlushLen : HFlushLen) << "\n";
+    Out << "nobs:" << (NOBS ? " " + CardText(NOBS) : "") << "\n";
+    return Out.str();
+}
+
+std::string Stats(const Words &Input) {
+    if (!Input.Cards.empty()) {
+        throw InputError("stats takes no cards");
+    }
+    std::ostringstream Out;
+    auto Counts = CountEveryHand(Input.Has("--crib") ? 2 : 1);
+    for (size_t Score = 0; Score < Counts.size(); Score++) {
+        Out << Score << " " << Counts[Score] << "\n";
+    }
+    return Out.str();
+}
+
+std::string Keep(const Words &Input) {
+    std::vector<int> Used;
+    std::vector<int> Cards = ParseCards(Input.Cards, Used);
+    RequireCards("keep", Cards.size(), 4, 4, "4 cards");
+    int TempArray[5] = {0, Cards[0], Cards[1], Cards[2], Cards[3]};
+    int LayScore = 0;
+    FindtLayScore(TempArray, &LayScore);
+    return std::to_string(LayScore) + "\n";
+}
+
+std::string Discard(const Words &Input) {
+    auto Dealer = Input.Options.find("--dealer");
+    if (Dealer == Input.Options.end() ||
+        (Dealer->second != "house" && Dealer->second != "player")) {
+        throw InputError("discard needs --dealer house or --dealer player");
+    }
+    std::vector<int> Used;
+    std::vector<int> Cards = ParseCards(Input.Cards, Used);
+    RequireCards("discard", Cards.size(), 6, 6, "the house's 6 cards");
+    for (int i = 1; i <= 6; i++) {
+        HouseCards[i] = Cards[i - 1];
+    }
+    NumHouseCards = 6;
+    HouseDeals = Dealer->second == "house";
+    PlayerDeals = !HouseDeals;
+    int CardsToLayArray[3] = {};
+    ChooseHouseLayCards(CardsToLayArray);
+    return CardText(CardsToLayArray[1]) + " " + CardText(CardsToLayArray[2]) + "\n";
+}
+
+std::vector<std::string> WordsOf(const std::string &Text) {
+    std::vector<std::string> Result;
+    std::istringstream In(Text);
+    for (std::string Word; In >> Word;) {
+        Result.push_back(Word);
+    }
+    return Result;
+}
+
+std::string Play(const Words &Input) {
+    std::vector<int> Used;
+    std::vector<int> Series =
+        ParseCards(WordsOf(Input.Has("--series") ? Input.Options.at("--series") : ""), Used);
+    std::vector<int> Hand = ParseCards(Input.Cards, Used);
+    RequireCards("play", Hand.size(), 1, 4, "1 to 4 cards of the house");
+    if (Series.size() + Hand.size() > 8) {
+        throw InputError("the series and the house's cards make " +
+                         std::to_string(Series.size() + Hand.size()) +
+                         " cards; the play has only 8");
+    }
+    NumCountEntries = 0;
+    CountTot = 0;
+    for (int Card : Series) {
+        CountArray[++NumCountEntries] = Card;
+        CountTot += Convert10ToActualValue(Card);
+    }
+    if (CountTot > 31) {
+        throw InputError("the series counts " + std::to_string(CountTot) + ", more than 31");
+    }
+    TNumHouseCards = 0;
+    for (int Card : Hand) {
+        THouseCards[++TNumHouseCards] = Card;
+    }
+    int CardToPlay = 0;
+    FindHCardToPlay(&CardToPlay);
+    return std::to_string(CardToPlay) +
+           (CardToPlay ? " " + CardText(THouseCards[CardToPlay]) : "") + "\n";
+}
+
+std::string Run(const std::vector<std::string> &Args) {
+    if (Args.empty()) {
+        throw InputError(std::string("no command given (") + Commands + ")");
+    }
+    const std::string &Command = Args[0];
+    const std::vector<std::string> Rest(Args.begin() + 1, Args.end());
+    if (Command == "count") {
+        return Count(Split(Command, Rest, {"--crib"}, {}));
+    }
+    if (Command == "stats") {
+        return Stats(Split(Command, Rest, {"--crib"}, {}));
+    }
+    if (Command == "keep") {
+        return Keep(Split(Command, Rest, {}, {}));
+    }
+    if (Command == "discard") {
+        return Discard(Split(Command, Rest, {}, {"--dealer"}));
+    }
+    if (Command == "play") {
+        return Play(Split(Command, Rest, {}, {"--series"}));
+    }
+    throw InputError("unknown command \"" + Command + "\" (" + Commands + ")");
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    try {
+        std::string Output = Run(std::vector<std::string>(argv + 1, argv + argc));
+        std::fputs(Output.c_str(), stdout);
+        return 0;
+    } catch (const InputError &Error) {
+        std::fprintf(stderr, "cribtool: %s\n", Error.what());
+        return 2;
+    }
+}
