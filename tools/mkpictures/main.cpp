@@ -1,9 +1,10 @@
 // mkpictures: paints every picture of the game on the headless screen and writes the picture
 // file "CRDDKCRI.dat", each picture stored as getimage makes it at its place in the file.
 //
-//   mkpictures OUTPUT [--sheet PNG]
+//   mkpictures OUTPUT [--sheet PNG] [--icon PNG]
 //
-// --sheet also writes a contact sheet of every picture at twice its size.
+// --sheet also writes a contact sheet of every picture at twice its size, --icon the title icon
+// as a PNG of its own size.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -129,15 +130,25 @@ bool WriteFile(const std::vector<unsigned char> &Bytes, const char *Path) {
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: mkpictures OUTPUT [--sheet PNG]\n");
+    std::fprintf(stderr, "usage: mkpictures OUTPUT [--sheet PNG] [--icon PNG]\n");
     return 2;
 }
 
 } // namespace
 
 int main(int argc, char **argv) {
-    if (argc != 2 && !(argc == 4 && std::strcmp(argv[2], "--sheet") == 0)) {
+    if (argc < 2 || argc % 2 != 0) {
         return Usage();
+    }
+    const char *SheetPath = nullptr, *IconPath = nullptr;
+    for (int i = 2; i < argc; i += 2) {
+        if (std::strcmp(argv[i], "--sheet") == 0) {
+            SheetPath = argv[i + 1];
+        } else if (std::strcmp(argv[i], "--icon") == 0) {
+            IconPath = argv[i + 1];
+        } else {
+            return Usage();
+        }
     }
     headless::Reset();
     int Driver = DETECT, Mode = 0;
@@ -158,8 +169,12 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "mkpictures: cannot write %s\n", argv[1]);
         return 1;
     }
-    if (argc == 4 && !sheet::WriteContactSheet(File.Data(), argv[3])) {
-        std::fprintf(stderr, "mkpictures: cannot write %s\n", argv[3]);
+    if (SheetPath != nullptr && !sheet::WriteContactSheet(File.Data(), SheetPath)) {
+        std::fprintf(stderr, "mkpictures: cannot write %s\n", SheetPath);
+        return 1;
+    }
+    if (IconPath != nullptr && !sheet::WritePicturePng(File.Data(), TPIconOffset, IconPath)) {
+        std::fprintf(stderr, "mkpictures: cannot write %s\n", IconPath);
         return 1;
     }
     return 0;

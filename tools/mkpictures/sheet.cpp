@@ -104,6 +104,16 @@ bool WriteRgbPng(FILE *Out, const std::vector<unsigned char> &Rgb, int Width, in
     return true;
 }
 
+bool WritePngFile(const std::string &Path, const std::vector<unsigned char> &Rgb, int Width,
+                  int Height) {
+    FILE *Out = std::fopen(Path.c_str(), "wb");
+    if (Out == nullptr) {
+        return false;
+    }
+    const bool Written = WriteRgbPng(Out, Rgb, Width, Height);
+    return std::fclose(Out) == 0 && Written;
+}
+
 } // namespace
 
 Pixels Decode(const unsigned char *Image) {
@@ -146,12 +156,16 @@ bool WriteContactSheet(const std::vector<unsigned char> &File, const std::string
         }
     }
 
-    FILE *Out = std::fopen(Path.c_str(), "wb");
-    if (Out == nullptr) {
-        return false;
+    return WritePngFile(Path, Rgb, Width, Height);
+}
+
+bool WritePicturePng(const std::vector<unsigned char> &File, long Offset, const std::string &Path) {
+    const Pixels Picture = At(File, Offset);
+    std::vector<unsigned char> Rgb(Picture.Colour.size() * 3);
+    for (size_t i = 0; i < Picture.Colour.size(); i++) {
+        std::copy(Palette[Picture.Colour[i]], Palette[Picture.Colour[i]] + 3, &Rgb[i * 3]);
     }
-    const bool Written = WriteRgbPng(Out, Rgb, Width, Height);
-    return std::fclose(Out) == 0 && Written;
+    return WritePngFile(Path, Rgb, Picture.Width, Picture.Height);
 }
 
 } // namespace sheet

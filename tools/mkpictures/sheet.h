@@ -13,4 +13,7 @@ paint::Pixels Decode(const unsigned char *Image);
 // Every picture of the file at twice its size on one PNG. False if it could not be written.
 bool WriteContactSheet(const std::vector<unsigned char> &File, const std::string &Path);
 
+// The picture at Offset of the file as a PNG of its own size (the title icon for the desktop).
+bool WritePicturePng(const std::vector<unsigned char> &File, long Offset, const std::string &Path);
+
 } // namespace sheet

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and starts the installed launcher under a virtual
+# X server with a temporary HOME: the launcher must make the player's folder, seed it with the
+# data files, keep a top-ten table that is already there, and the title page must show.
+set -euo pipefail
+build=$1
+
+for tool in xvfb-run import convert; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+for file in bin/cribbage libexec/cribbage/cribbage share/cribbage/CRDDKCRI.dat \
+            share/cribbage/instrcr.dat share/cribbage/TopTenC.dat \
+            share/applications/cribbage.desktop share/pixmaps/cribbage.png; do
+  [ -f "$prefix/$file" ] || fail "$file is not installed"
+done
+[ -x "$prefix/bin/cribbage" ] || fail "the launcher is not executable"
+grep -qx "Exec=$prefix/bin/cribbage" "$prefix/share/applications/cribbage.desktop" ||
+  fail "the desktop entry does not start the installed launcher"
+grep -qx "Icon=cribbage" "$prefix/share/applications/cribbage.desktop" || fail "no icon named"
+
+# Starts the launcher, waits until the title page's light red title shows, then stops it.
+# $1: the HOME to use; the rest: environment settings.
+show_title_page() {
+  local home=$1; shift
+  env -u XDG_DATA_HOME HOME="$home" "$@" xvfb-run -a -s "-screen 0 1280x1024x24" \
+    bash -c '
+      "$0" & game=$!
+      for attempt in $(seq 40); do
+        sleep 0.5
+        import -window root "$1" 2>/dev/null || continue
+        if convert "$1" -format %c histogram:info:- | grep -q "(255,85,85)"; then
+          kill $game; wait $game 2>/dev/null; exit 0
+        fi
+      done
+      kill $game; exit 1' "$prefix/bin/cribbage" "$work/title.png"
+}
+
+home=$work/home
+mkdir -p "$home"
+show_title_page "$home" || fail "the title page did not show"
+folder=$home/.local/share/cribbage
+for file in CRDDKCRI.dat instrcr.dat TopTenC.dat; do
+  cmp -s "$prefix/share/cribbage/$file" "$folder/$file" || fail "$file not seeded into $folder"
+done
+
+# A player's table survives the next start; a damaged picture file is refreshed.
+printf 'ABC\0\5\0' | dd of="$folder/TopTenC.dat" conv=notrunc status=none
+cp "$folder/TopTenC.dat" "$work/records"
+printf 'junk' > "$folder/CRDDKCRI.dat"
+show_title_page "$home" || fail "the title page did not show on the second start"
+cmp -s "$work/records" "$folder/TopTenC.dat" || fail "the top-ten table was replaced"
+cmp -s "$prefix/share/cribbage/CRDDKCRI.dat" "$folder/CRDDKCRI.dat" ||
+  fail "the picture file was not refreshed"
+
+# XDG_DATA_HOME, when set to an absolute path, holds the folder instead.
+show_title_page "$home" XDG_DATA_HOME="$work/xdg" || fail "no title page with XDG_DATA_HOME"
+[ -f "$work/xdg/cribbage/TopTenC.dat" ] || fail "XDG_DATA_HOME was not used"
+echo "PASS"
