@@ -22,14 +22,18 @@ constexpr int TextColumns = 80;
 constexpr int TextRows = 25;
 
 void gettextinfo(text_info *info);
-void textmode(int mode);   // switch to a text mode; the screen is cleared
+// Switches to a text mode (leaving graphics, as restorecrtmode); the screen is cleared. Every
+// mode is shown as 80 x 25 colour cells; an unknown mode keeps the one in force.
+void textmode(int mode);
 void clrscr();             // every cell a blank on light grey over black (07h), cursor to 1, 1
-void gotoxy(int x, int y); // 1-based column and row
+void gotoxy(int x, int y); // 1-based column and row; a place off the screen is ignored
 
-// printf at the cursor. "\n" goes to the start of the next line; the screen scrolls at the
-// bottom. In text mode the characters go into the cells and keep the attribute already there;
-// in graphics mode they are drawn on the graphics screen (8 x 8 font, white, row r at y = 16 *
-// (r - 1)); before graphics start and after they fail, they go to the terminal.
+// printf at the cursor. "\n" goes to the start of the next line, "\r" to the start of the line;
+// a line wraps after column 80; the screen scrolls at the bottom. In text mode the characters go
+// into the cells and keep the attribute already there; in graphics mode they are drawn on the
+// graphics screen (8 x 8 font, white, no background, column c at x = 8 * (c - 1), row r at
+// y = 16 * (r - 1), the bottom row not scrolling); before graphics start and after they fail,
+// they go to the terminal.
 int cprintf(const char *format, ...) __attribute__((format(printf, 1, 2)));
 
 // One key, without echo. An extended key gives 0 and then its scan code (PgUp 73, PgDn 81);

@@ -7,7 +7,10 @@
 //  ax 3  read: bx the button bits (1 left, 2 right, 4 middle), cx x, dx y
 //  ax 4  move the cursor to cx, dx
 //  ax 7  horizontal range cx .. dx
-//  ax 8  vertical range cx .. dx
+//  ax 8  vertical range cx .. dx (either order; the cursor is moved into the range)
+//
+// At start the cursor is at (0, 0), hidden once (counter -1), with the full-screen range; a
+// change of screen mode gives the full-screen range back. Other services do nothing.
 //
 // No press is lost: a press that began and ended between two reads is reported as down, at its
 // press position, by the next read; a button still held stays down. The cursor is drawn only

@@ -27,7 +27,8 @@ namespace {
 using platform::ScreenHeight;
 using platform::ScreenWidth;
 
-constexpr Uint32 BlinkMs = 266; // the text cursor is on and off this long
+constexpr Uint32 BlinkMs = 266;      // the text cursor is on and off this long
+constexpr size_t KeyBufferSize = 15; // like the PC's, keys typed beyond it are dropped
 constexpr int SampleRate = 44100;
 constexpr Sint16 ToneAmplitude = 4000;
 
@@ -202,6 +203,19 @@ int ButtonBit(Uint8 button) {
     }
 }
 
+void ReleaseButtons() {
+    int x = 0, y = 0;
+    SDL_GetMouseState(&x, &y);
+    w.buttons = 0;
+    MouseAt(x, y);
+}
+
+void TypeKey(const sdlkeys::ConsoleCodes &codes) {
+    if (codes.count > 0 && w.keys.size() + codes.count <= KeyBufferSize) {
+        w.keys.insert(w.keys.end(), codes.codes, codes.codes + codes.count);
+    }
+}
+
 void Handle(const SDL_Event &event) {
     switch (event.type) {
     case SDL_QUIT:
@@ -209,6 +223,9 @@ void Handle(const SDL_Event &event) {
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
             Quit(0);
+        }
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            ReleaseButtons(); // their release may go to another window
         }
         w.mustRedraw = true; // exposed, resized, restored ...
         break;
@@ -226,15 +243,13 @@ void Handle(const SDL_Event &event) {
     case SDL_TEXTINPUT:
         for (const char *c = event.text.text; *c; ++c) {
             if (const int code = sdlkeys::ForText(*c); code >= 0) {
-                w.keys.push_back(code);
+                TypeKey({1, {code, 0}});
             }
         }
         break;
-    case SDL_KEYDOWN: {
-        const sdlkeys::ConsoleCodes codes = sdlkeys::ForKey(event.key.keysym.sym);
-        w.keys.insert(w.keys.end(), codes.codes, codes.codes + codes.count);
+    case SDL_KEYDOWN:
+        TypeKey(sdlkeys::ForKey(event.key.keysym.sym));
         break;
-    }
     default:
         break;
     }

@@ -10,6 +10,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -192,6 +193,50 @@ TEST_F(DummySdl, ClosingTheWindowEndsWithStatusZero) {
             std::exit(5); // not reached
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+// SDL's disk audio driver writes what the speaker plays into a file of 16-bit samples.
+TEST(SdlSpeaker, SoundIsASquareWaveAtItsFrequency) {
+    const std::string file = ::testing::TempDir() + "platform_speaker.raw";
+    std::remove(file.c_str());
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    int driver = DETECT, mode = 0;
+    initgraph(&driver, &mode, "");
+    ASSERT_EQ(graphresult(), grOk);
+    sound(10); // silence
+    delay(100);
+    sound(441);
+    delay(300);
+    nosound();
+    delay(50);
+    SDL_Quit(); // the samples reach the file
+
+    std::vector<Sint16> samples;
+    if (FILE *in = std::fopen(file.c_str(), "rb")) {
+        Sint16 sample;
+        while (std::fread(&sample, sizeof sample, 1, in) == 1) {
+            samples.push_back(sample);
+        }
+        std::fclose(in);
+    }
+    ASSERT_GT(samples.size(), 4410u) << "no samples from the disk audio driver";
+    const Sint16 high = *std::max_element(samples.begin(), samples.end());
+    EXPECT_GT(high, 1000);
+    std::vector<size_t> risingEdges;
+    for (size_t i = 1; i < samples.size(); ++i) {
+        ASSERT_TRUE(samples[i] == 0 || samples[i] == high || samples[i] == -high)
+            << "not a square wave at sample " << i;
+        if (samples[i - 1] < 0 && samples[i] > 0) {
+            risingEdges.push_back(i);
+        }
+    }
+    ASSERT_GE(risingEdges.size(), 20u); // 300 ms at 441 Hz are 132 periods
+    const double period = static_cast<double>(risingEdges.back() - risingEdges.front()) /
+                          static_cast<double>(risingEdges.size() - 1);
+    EXPECT_NEAR(period, 44100.0 / 441, 1.0);
+    EXPECT_LT(risingEdges.size(), 200u); // and it stopped
 }
 
 TEST(NoDisplay, InitgraphFailsAndTheConsoleUsesTheTerminal) {
