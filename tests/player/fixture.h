@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -48,6 +49,8 @@ class TableTest : public ::testing::Test {
         PTotScore = HTotScore = POldTotScore = HOldTotScore = 0;
         P1GameHole = P2GameHole = H1GameHole = H2GameHole = 1;
         PlayerWins = HouseWins = GamesWon = 0;
+        std::free(TempBuf); // what an earlier program left held
+        TempBuf = nullptr;
     }
 
     // Runs a routine under the script; a wait for more clicks than scripted fails the test.

@@ -108,13 +108,25 @@ int MessageColour() {
 }
 
 std::vector<unsigned char> Screen() {
+    std::vector<unsigned char> image(imagesize(0, 0, 639, 479));
+    getimage(0, 0, 639, 479, image.data());
+    return image;
+}
+
+std::vector<unsigned char> ScreenExcept(int Left, int Top, int Right, int Bottom) {
     std::vector<unsigned char> pixels;
-    pixels.reserve(640 * 480);
-    for (int y = 0; y < 480; y++) {
-        for (int x = 0; x < 640; x++) {
-            pixels.push_back(static_cast<unsigned char>(getpixel(x, y)));
+    auto add = [&pixels](int l, int t, int r, int b) {
+        if (l > r || t > b) {
+            return;
         }
-    }
+        std::vector<unsigned char> image(imagesize(l, t, r, b));
+        getimage(l, t, r, b, image.data());
+        pixels.insert(pixels.end(), image.begin(), image.end());
+    };
+    add(0, 0, 639, Top - 1);
+    add(0, Top, Left - 1, Bottom);
+    add(Right + 1, Top, 639, Bottom);
+    add(0, Bottom + 1, 639, 479);
     return pixels;
 }
 

@@ -55,8 +55,10 @@ int ColourAt(int x, int y);
 bool ButtonPressed(int Button); // shown yellow
 int MessageColour();            // the fill of the message row
 
-// Every pixel of the graphics screen.
+// Every pixel of the graphics screen, as an image.
 std::vector<unsigned char> Screen();
+// The same without one rectangle.
+std::vector<unsigned char> ScreenExcept(int Left, int Top, int Right, int Bottom);
 
 // The whole game state that a click could change.
 std::vector<int> GameState();

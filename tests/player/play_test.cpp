@@ -283,22 +283,12 @@ TEST_F(PlayerTurn, NewGameAfterATextScreenDrawsNothingOnTheWayOut) {
                [] { headless::QueueKey(headless::NowMs(), 13); });
     auto page = std::make_shared<std::vector<unsigned char>>();
     Clicks.Add(MenuRowPoint(xr + 268, yr + 350, 0), "NEW GAME on the redrawn page",
-               [page] { *page = Screen(); });
+               [page] { *page = ScreenExcept(xr + 268, yr + 350, xr + 372, yr + 366); });
     Run(DoPPlayCard);
     EXPECT_EQ(NewSession, 1);
     EXPECT_EQ(InGame, 0);
     // Only the NEW GAME row changed: nothing of the table came back.
-    const std::vector<unsigned char> now = Screen();
-    for (int y = 0; y < 480; y++) {
-        for (int x = 0; x < 640; x++) {
-            const bool inNewGameRow =
-                x >= xr + 268 && x <= xr + 372 && y >= yr + 350 && y <= yr + 366;
-            if (!inNewGameRow && now[y * 640 + x] != (*page)[y * 640 + x]) {
-                ADD_FAILURE() << "pixel " << x << "," << y << " drawn after the text screen";
-                return;
-            }
-        }
-    }
+    EXPECT_TRUE(ScreenExcept(xr + 268, yr + 350, xr + 372, yr + 366) == *page);
 }
 
 } // namespace
