@@ -1,0 +1,398 @@
+// Whole games through the main loop, the user's turns taken by a stand-in that clicks the real
+// buttons and cards by the rules of the lay-away and the play.
+#include "coretest.h"
+
+#include "core/cycle.h"
+#include "core/gamestate.h"
+#include "display/layout.h"
+#include "display/pictures.h"
+#include "platform/graphics.h"
+#include "platform/headless.h"
+#include "platform/system.h"
+#include "player/mouse.h"
+#include "player/rearrange.h"
+#include "rules/handscore.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A temporary current folder with copies of the data files (EXIT GAME may rewrite the top ten).
+class RunFolder {
+  public:
+    RunFolder() : previous_(fs::current_path()) {
+        path_ = fs::temp_directory_path() / ("cribbage-core-game-" + std::to_string(getpid()));
+        fs::create_directories(path_);
+        for (const char *name : {"CRDDKCRI.dat", "instrcr.dat", "TopTenC.dat"}) {
+            fs::copy_file(fs::path(coretest::RunDir()) / name, path_ / name,
+                          fs::copy_options::overwrite_existing);
+        }
+        fs::current_path(path_);
+    }
+    ~RunFolder() {
+        fs::current_path(previous_);
+        fs::remove_all(path_);
+    }
+
+  private:
+    fs::path previous_, path_;
+};
+
+bool Pressed(int XB, int YB) {
+    return getpixel(XB + 2, YB + 2) == 14;
+}
+
+int FirstFittingCard() {
+    for (int k = 1; k <= TNumPlayerCards; k++) {
+        if (CountTot + Convert10ToActualValue(TPlayerCards[k]) <= 31) {
+            return k;
+        }
+    }
+    return 0;
+}
+
+int ShowPoints(int whichHand, const int *cards, int starter = StarterCard) {
+    int hand[6] = {0, cards[1], cards[2], cards[3], cards[4], starter};
+    int fifteens[21], num15, entries, pairs[13], numPairs, run[6], runLen, flush[6], flushLen, nobs;
+    return CountShowHand(
+        whichHand, hand, 4,
+        {fifteens, &num15, &entries, pairs, &numPairs, run, &runLen, flush, &flushLen, &nobs});
+}
+
+struct Hand {
+    int game;
+    bool userDealt;
+    bool cribCounted = false;
+};
+
+struct Game {
+    int playerTotal = 0, houseTotal = 0;
+    bool playerWon = false, houseWon = false;
+    int gamesWonBefore = 0, gamesWonAfter = 0;
+};
+
+// Plays the user's side and watches everything the game does, at every poll of the backend.
+class StandIn {
+  public:
+    explicit StandIn(int gamesToPlay) : gamesToPlay_(gamesToPlay) {}
+
+    void Poll() {
+        Observe();
+        if (InWait()) {
+            Act();
+        }
+    }
+
+    std::vector<Hand> hands;
+    std::vector<Game> games;
+    int scoresSeen = 0;        // increments of a total, each with its tone sounding
+    int scoresWithoutTone = 0; // increments of a total with no scoring tone sounding
+    int showMismatches = 0, showsChecked = 0;
+    int leadsByDealer = 0, leadsChecked = 0;
+
+  private:
+    // A wait polls the mouse 100 ms after the call before it and at once calls again. The same
+    // shape follows a click that the game acts on with a pause, so a wait counts only when it
+    // began after the last click was given.
+    bool InWait() {
+        times_[0] = times_[1];
+        times_[1] = times_[2];
+        times_[2] = headless::NowMs();
+        const bool waiting = times_[1] == times_[0] + 100 && times_[2] == times_[1];
+        return waiting && (!clicked_ || lastClickMs_ < times_[0]);
+    }
+
+    void Observe() {
+        ObserveTotals();
+        ObserveHand();
+        lastPlayerWins_ = PlayerWins;
+        lastHouseWins_ = HouseWins;
+        lastGamesWon_ = GamesWon;
+    }
+
+    void ObserveTotals() {
+        if (PTotScore == lastP_ && HTotScore == lastH_) {
+            return;
+        }
+        if (PTotScore < lastP_ || HTotScore < lastH_) { // a new game has been set up
+            EndGame();
+        } else {
+            const std::vector<headless::ToneRecord> &tones = headless::Tones();
+            const bool sounding = !tones.empty() && tones.back().frequency == 2200 &&
+                                  tones.back().durationMs == 0 &&
+                                  tones.back().startMs == headless::NowMs();
+            (sounding ? scoresSeen : scoresWithoutTone)++;
+        }
+        lastP_ = PTotScore;
+        lastH_ = HTotScore;
+    }
+
+    void EndGame() {
+        Game game;
+        game.playerTotal = lastP_;
+        game.houseTotal = lastH_;
+        game.playerWon = lastPlayerWins_ == 1;
+        game.houseWon = lastHouseWins_ == 1;
+        game.gamesWonBefore = gamesWonAtStart_;
+        game.gamesWonAfter = lastGamesWon_;
+        games.push_back(game);
+        gamesWonAtStart_ = lastGamesWon_;
+        EXPECT_EQ(PTotScore + HTotScore, 0) << "a new game starts from 0";
+    }
+
+    void ObserveHand() {
+        if (NumUsedCards == 12 && lastUsed_ != 12) {
+            if (lastUsed_ != 13 && !hands.empty()) {
+                ADD_FAILURE() << "a deal without a starter before it";
+            }
+            hands.push_back({static_cast<int>(games.size()), PlayerDeals == 1});
+            leadChecked_ = showStartSeen_ = false;
+        }
+        lastUsed_ = NumUsedCards;
+        if (hands.empty()) {
+            return;
+        }
+        Hand &hand = hands.back();
+        if (!leadChecked_ && NumCountEntries >= 1 && Num31Cnts == 0) {
+            const int *nonDealer = hand.userDealt ? HouseCards : PlayerCards;
+            leadsChecked++;
+            leadsByDealer +=
+                std::find(nonDealer + 1, nonDealer + 5, CountArray[1]) == nonDealer + 5;
+            leadChecked_ = true;
+        }
+        const bool showing = getpixel(XMsgB + 1, YMsgB + 1) == 6;
+        if (showing && !showStartSeen_) {
+            showStartSeen_ = true;
+            showStartP_ = PTotScore;
+            showStartH_ = HTotScore;
+        }
+        if (showing && !hand.cribCounted && (PlayerDeals == 1) != hand.userDealt) {
+            hand.cribCounted = true;
+            if (PlayerWins == 0 && HouseWins == 0) {
+                CheckShowPoints(hand);
+            }
+            if (!pictureSaved_) {
+                headless::SavePng(coretest::ArtifactsDir() + "/game_show.png");
+                pictureSaved_ = true;
+            }
+        }
+    }
+
+    // Called during the crib's count: its points may still be on their way to the total.
+    void CheckShowPoints(const Hand &hand) {
+        const int crib = ShowPoints(2, CribCards);
+        const int player = ShowPoints(3, PlayerCards) + (hand.userDealt ? crib : 0);
+        const int house = ShowPoints(1, HouseCards) + (hand.userDealt ? 0 : crib);
+        pendingP_ = showStartP_ + player;
+        pendingH_ = showStartH_ + house;
+        checkPending_ = true;
+    }
+
+    void CheckPendingShow() {
+        if (checkPending_) {
+            showMismatches += PTotScore != pendingP_ || HTotScore != pendingH_;
+            showsChecked++;
+            checkPending_ = false;
+        }
+    }
+
+    void Act() {
+        if (InGame == 0) {
+            ClickMenuRow(0); // NEW GAME on the title page
+            return;
+        }
+        if (NumPlayerCards == 4 && TNumPlayerCards == 0 && TNumHouseCards == 0 &&
+            !Pressed(XPlayCardB, YPlayCardB)) {
+            CheckPendingShow(); // the wait after the show
+            if (static_cast<int>(games.size()) < gamesToPlay_) {
+                return;
+            }
+        }
+        if (static_cast<int>(games.size()) >= gamesToPlay_) {
+            Leave();
+        } else if (NumPlayerCards > 4) {
+            LayAway();
+        } else if (Pressed(XPlayCardB, YPlayCardB)) {
+            ChooseCards();
+        } else {
+            TakeTurn();
+            choosing_ = false;
+        }
+    }
+
+    void Leave() {
+        if (!Pressed(XMenuB, YMenuB)) {
+            ClickButton(MenuButton);
+        } else {
+            headless::QueueKeys(headless::NowMs(), "AB\n\n"); // initials, should they be asked
+            ClickMenuRow(4);                                  // EXIT GAME
+        }
+    }
+
+    void LayAway() {
+        if (!Pressed(XLayB, YLayB)) {
+            ClickButton(LayAwayButton);
+            ChooseKeep();
+        } else if (NumPlayerCards == 6) {
+            ClickCard(layAway_[0]);
+        } else {
+            ClickCard(layAway_[1] - 1); // the second card has moved down into the gap
+        }
+    }
+
+    // The two cards whose four companions score best over every possible starter.
+    void ChooseKeep() {
+        int best = -1;
+        for (int i = 1; i <= 6; i++) {
+            for (int j = i + 1; j <= 6; j++) {
+                int keep[5], n = 0;
+                for (int k = 1; k <= 6; k++) {
+                    if (k != i && k != j) {
+                        keep[++n] = PlayerCards[k];
+                    }
+                }
+                int total = 0;
+                for (int starter = 1; starter <= 52; starter++) {
+                    if (std::find(PlayerCards + 1, PlayerCards + 7, starter) == PlayerCards + 7) {
+                        total += ShowPoints(3, keep, starter);
+                    }
+                }
+                if (total > best) {
+                    best = total;
+                    layAway_[0] = i;
+                    layAway_[1] = j;
+                }
+            }
+        }
+    }
+
+    void TakeTurn() {
+        if (FirstFittingCard() != 0) {
+            ClickButton(PlayCardButton);
+        } else if (HouseGo == 0 && TNumHouseCards != 0) {
+            ClickButton(GoButton);
+        } else {
+            ClickButton(PlayCardButton);
+        }
+    }
+
+    void ChooseCards() {
+        if (!choosing_) {
+            choosing_ = true;
+            playedInTurn_ = false;
+        }
+        const bool mayPlay = !playedInTurn_ || HouseGo == 1 || TNumHouseCards == 0;
+        const int card = FirstFittingCard();
+        if (CountTot < 31 && mayPlay && card != 0) {
+            playedInTurn_ = true;
+            ClickCard(card);
+        } else if (!playedInTurn_ && HouseGo == 0 && TNumHouseCards != 0) {
+            ClickButton(GoButton);
+        } else {
+            ClickButton(PlayCardButton);
+        }
+    }
+
+    void Click(int x, int y) {
+        coretest::ClickNow(x, y);
+        clicked_ = true;
+        lastClickMs_ = headless::NowMs();
+    }
+
+    void ClickButton(TableButton button) {
+        const coretest::Point p = coretest::ButtonPoint(button);
+        Click(p.x, p.y);
+    }
+
+    void ClickCard(int posn) {
+        const CardRectangle r = CardPosn(posn);
+        Click((r.XB + r.XE) / 2, (r.YB + r.YE) / 2);
+    }
+
+    void ClickMenuRow(int row) {
+        Click(XMenu + 40, YMenu + row * MenuDivision + 8);
+    }
+
+    int gamesToPlay_;
+    bool clicked_ = false;
+    unsigned long lastClickMs_ = 0;
+    unsigned long times_[3] = {1, 2, 3};
+    int lastP_ = 0, lastH_ = 0, lastUsed_ = 0;
+    int lastPlayerWins_ = 0, lastHouseWins_ = 0, lastGamesWon_ = 0, gamesWonAtStart_ = 0;
+    bool leadChecked_ = false, showStartSeen_ = false, checkPending_ = false;
+    int showStartP_ = 0, showStartH_ = 0, pendingP_ = 0, pendingH_ = 0;
+    int layAway_[2] = {1, 2};
+    bool choosing_ = false, playedInTurn_ = false, pictureSaved_ = false;
+};
+
+TEST(WholeGames, EveryPointPassesThroughTheBoardAndTheDealAlternates) {
+    for (long seed : {1700000000L, 1700004321L}) {
+        SCOPED_TRACE("clock at " + std::to_string(seed));
+        RunFolder folder;
+        headless::Reset();
+        headless::SetEpochSeconds(seed);
+        headless::SetTimeLimitMs(4 * 3600 * 1000UL);
+        headless::QueueKey(0, ' '); // the title page's key
+        StandIn standIn(3);
+        headless::SetPollCallback([&standIn] { standIn.Poll(); });
+        int status = -1;
+        try {
+            InitializeDriver();
+            InitGlobalVbles();
+            DealCards();
+        } catch (const sys::ProgramExit &end) {
+            status = end.status;
+        } catch (const headless::Starved &starved) {
+            headless::SavePng(coretest::ArtifactsDir() + "/game_starved.png");
+            ADD_FAILURE() << "the game waited for nothing at " << starved.atMs << " ms, InGame "
+                          << InGame << ", cards " << NumPlayerCards << "/" << TNumPlayerCards
+                          << ", house " << TNumHouseCards << ", count " << CountTot;
+        }
+        headless::SetPollCallback(nullptr);
+        EXPECT_EQ(status, 0) << "left through EXIT GAME";
+
+        ASSERT_EQ(standIn.games.size(), 3u);
+        int userWins = 0;
+        for (const Game &g : standIn.games) {
+            const int winner = g.playerWon ? g.playerTotal : g.houseTotal;
+            const int loser = g.playerWon ? g.houseTotal : g.playerTotal;
+            EXPECT_NE(g.playerWon, g.houseWon) << "exactly one side wins";
+            EXPECT_GE(winner, 121);
+            EXPECT_LT(loser, 121);
+            EXPECT_EQ(g.gamesWonAfter - g.gamesWonBefore, g.playerWon ? 1 : 0);
+            userWins += g.playerWon;
+        }
+        EXPECT_EQ(GamesWon, userWins);
+
+        int pointsScored = 0;
+        for (const headless::ToneRecord &t : headless::Tones()) {
+            pointsScored += t.frequency == 2200 && t.durationMs == 300;
+        }
+        EXPECT_EQ(standIn.scoresWithoutTone, 0);
+        EXPECT_EQ(standIn.scoresSeen, pointsScored) << "one scoring tone per score";
+        EXPECT_EQ(standIn.showMismatches, 0) << "the show pegs what the hands count";
+        EXPECT_EQ(standIn.leadsByDealer, 0) << "the non-dealer leads the play";
+        // Only the last hand of a game may end before its play (a jack starter winning).
+        EXPECT_GE(standIn.leadsChecked, static_cast<int>(standIn.hands.size() - 4));
+        for (size_t i = 1; i < standIn.hands.size(); i++) {
+            const Hand &before = standIn.hands[i - 1], &hand = standIn.hands[i];
+            if (hand.game == before.game) {
+                EXPECT_TRUE(before.cribCounted) << "hand " << i << ": only a full show passes on";
+                EXPECT_NE(hand.userDealt, before.userDealt) << "hand " << i;
+            }
+        }
+        EXPECT_GE(standIn.hands.size(), 3u * 5);
+        // Every hand but a game's last has its show counted in full.
+        EXPECT_GE(standIn.showsChecked, static_cast<int>(standIn.hands.size() - 4));
+    }
+}
+
+} // namespace
