@@ -3,7 +3,6 @@
 #include "core/gamestate.h"
 #include "core/score.h"
 
-
 // Subsets of a hand are masks: bit j stands for position NumCards - j, so bit 0 is the last
 // card (the starter in the show). Members are always collected from bit 0 upwards.
 static void SplitByMask(int *Hand, int NumCards, int Mask, int *Members, int *NumMembers,

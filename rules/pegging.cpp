@@ -77,9 +77,23 @@ void BookKeepReached31() {
     ShowCursor();
 }
 
+// The play box has three rows of labels, one per series. A fourth series (the player can say GO
+// while still able to play) takes the last row again, cleared first, so that every label stays
+// inside the box and is cleared with it after the hand.
+static int LabelRow() {
+    if (Num31Cnts < 3) {
+        return Num31Cnts;
+    }
+    if (NumCountEntries == 0) {
+        setfillstyle(1, ScreenColor);
+        floodfill(XPlayB + 1, Y31Cnt3 + 1, 7);
+    }
+    return 2;
+}
+
 void AddCardToSeries(int WhichPlayer, int Card) {
     DisplayCardLabel(XPlayB + NumCountEntries * CardLabelWidth + 1,
-                     YCountB + Num31Cnts * (CardLabelHt + 1), Card);
+                     YCountB + LabelRow() * (CardLabelHt + 1), Card);
     CountArray[++NumCountEntries] = Card;
     ShowNewCountTot(CountTot + Convert10ToActualValue(Card));
     TallyScore(WhichPlayer);

@@ -1,6 +1,6 @@
 #include "house/discard.h"
 
-#include "tests/house/table.h"
+#include "tests/rules/table.h"
 
 #include <gtest/gtest.h>
 

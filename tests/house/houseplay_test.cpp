@@ -1,7 +1,7 @@
 #include "house/houseplay.h"
 
 #include "core/gamestate.h"
-#include "tests/house/table.h"
+#include "tests/rules/table.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "rules/pegging.h"
 
-#include "tests/rules/cardnames.h"
+#include "tests/rules/table.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +101,60 @@ TEST(SeriesLookAhead, PairTypeAndRunLength) {
         EXPECT_EQ(SeriesPairType(Series, Num), Case.PairType) << Case.Series;
         EXPECT_EQ(SeriesRunLength(Series, Num), Case.RunLength) << Case.Series;
     }
+}
+
+} // namespace
+
+namespace {
+
+class SeriesRows : public TableTest {
+  protected:
+    // Whether anything is drawn inside the place of the label at this column and row (a label
+    // is a little wider than its place, its right edge under the next one).
+    static bool LabelDrawn(int Column, int Row) {
+        int x = XPlayB + 1 + Column * CardLabelWidth, y = YCountB + Row * (CardLabelHt + 1);
+        for (int dy = 2; dy < CardLabelHt - 2; dy++) {
+            for (int dx = 2; dx < CardLabelWidth - 2; dx++) {
+                if (getpixel(x + dx, y + dy) != 3) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+    static bool BoxClosed() {
+        for (int x = XPlayB; x < XPlayB + PlayWidth; x++) {
+            if (getpixel(x, YPlayB + PlayHt - 1) != 7) {
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+TEST_F(SeriesRows, EachSeriesInItsRowAndTheFourthInTheLastAgain) {
+    const char *Series[] = {"TD JS AH", "9C 9D", "KC QS JH", "2C 3C"};
+    for (const char *Cards : Series) {
+        std::vector<int> Codes = Cds(Cards);
+        for (size_t i = 1; i < Codes.size(); i++) {
+            AddCardToSeries(3, Codes[i]);
+        }
+        if (Num31Cnts < 3) {
+            ResetSeries();
+        }
+    }
+    EXPECT_TRUE(LabelDrawn(2, 0) && LabelDrawn(1, 1));
+    EXPECT_TRUE(LabelDrawn(0, 2) && LabelDrawn(1, 2)) << "the fourth series";
+    EXPECT_FALSE(LabelDrawn(2, 2)) << "the third series' last label is cleared";
+    for (int y = YPlayB + PlayHt; y < YCribB - 2; y++) {
+        for (int x = XPlayB; x < XPlayB + PlayWidth; x++) {
+            ASSERT_EQ(getpixel(x, y), 3) << "nothing below the box, at " << x << "," << y;
+        }
+    }
+    EXPECT_TRUE(BoxClosed());
+    EXPECT_EQ(Names(CountArray, NumCountEntries), "2C 3C");
+    EXPECT_EQ(CountTot, 5);
+    SavePicture("play_box_fourth_series");
 }
 
 } // namespace
