@@ -33,10 +33,6 @@ void SeedFromClock() {
     sys::srand(static_cast<unsigned>(sys::time(nullptr)));
 }
 
-bool GameWon() {
-    return PlayerWins == 1 || HouseWins == 1;
-}
-
 void ClearShowDetailCounts() {
     HNum15 = HNum15Entries = HNumPairs = HStraightLen = HFlushLen = HNOBS = 0;
     CNum15 = CNum15Entries = CNumPairs = CStraightLen = CFlushLen = CNOBS = 0;

@@ -20,10 +20,6 @@ struct ShownHand {
     int WhichPlayer;
 };
 
-bool GameWon() {
-    return PlayerWins == 1 || HouseWins == 1;
-}
-
 // Turns one hand up, counts it and checks for a winner; true when the game is won.
 bool CountHand(const ShownHand &Hand) {
     HideCursor();
@@ -88,6 +84,10 @@ void DisplayScore() {
     if (CountAllHands()) {
         LingerOverShow();
     }
+}
+
+bool GameWon() {
+    return PlayerWins == 1 || HouseWins == 1;
 }
 
 void DeclareAWinner() {
