@@ -6,6 +6,8 @@
 #include "platform/strokefont.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -281,10 +283,15 @@ void floodfill(int x, int y, int border) {
     if (!OnScreen(x, y) || Framebuffer[y][x] == border) {
         return;
     }
-    static std::vector<unsigned char> visited(ScreenWidth * ScreenHeight);
-    std::fill(visited.begin(), visited.end(), 0);
+    // A pixel is visited when its stamp is this fill's; no clearing between fills.
+    static std::vector<unsigned> stamps(ScreenWidth * ScreenHeight);
+    static unsigned fill = 0;
+    if (++fill == 0) {
+        std::fill(stamps.begin(), stamps.end(), 0);
+        fill = 1;
+    }
     auto open = [&](int px, int py) {
-        return !visited[py * ScreenWidth + px] && Framebuffer[py][px] != border;
+        return stamps[py * ScreenWidth + px] != fill && Framebuffer[py][px] != border;
     };
     std::vector<std::pair<int, int>> seeds{{x, y}};
     while (!seeds.empty()) {
@@ -302,7 +309,7 @@ void floodfill(int x, int y, int border) {
         }
         for (int px = left; px <= right; ++px) {
             Framebuffer[sy][px] = static_cast<unsigned char>(settings.fillcolor);
-            visited[sy * ScreenWidth + px] = 1;
+            stamps[sy * ScreenWidth + px] = fill;
         }
         for (int ny : {sy - 1, sy + 1}) {
             if (ny < 0 || ny >= ScreenHeight) {
@@ -419,6 +426,39 @@ unsigned imagesize(int left, int top, int right, int bottom) {
     return 6 + 4u * RowBytes(r.width) * r.height;
 }
 
+namespace {
+
+// Eight pixels side by side, the leftmost in the lowest byte.
+std::uint64_t EightPixels(int x, int y, int count) {
+    std::uint64_t pixels = 0;
+    for (int k = 0; k < count; ++k) {
+        if (OnScreen(x + k, y)) {
+            pixels |= static_cast<std::uint64_t>(Framebuffer[y][x + k]) << 8 * k;
+        }
+    }
+    return pixels;
+}
+
+// One plane's bits of eight pixels, the leftmost in the high bit: the multiplication moves bit 0
+// of byte k to bit 63 - k, and no two of its products meet.
+unsigned char PlaneByte(std::uint64_t pixels, int plane) {
+    const std::uint64_t bits = pixels >> plane & 0x0101010101010101ULL;
+    return static_cast<unsigned char>(bits * 0x8040201008040201ULL >> 56);
+}
+
+// For a plane byte, bit 0 of byte k holds the bit of pixel k.
+constexpr auto SpreadTable = [] {
+    std::array<std::uint64_t, 256> table{};
+    for (int byte = 0; byte < 256; ++byte) {
+        for (int k = 0; k < 8; ++k) {
+            table[byte] |= static_cast<std::uint64_t>(byte >> (7 - k) & 1) << 8 * k;
+        }
+    }
+    return table;
+}();
+
+} // namespace
+
 void getimage(int left, int top, int right, int bottom, void *bitmap) {
     if (bitmap == nullptr) {
         return;
@@ -431,22 +471,17 @@ void getimage(int left, int top, int right, int bottom, void *bitmap) {
         *out++ = static_cast<unsigned char>(word >> 8 & 0xFF);
     }
     const int rowBytes = RowBytes(r.width);
-    for (int row = 0; row < r.height; ++row) {
-        for (int plane = 0; plane < 4; ++plane) {
-            for (int i = 0; i < rowBytes; ++i) {
-                unsigned char bits = 0;
-                for (int k = 0; k < 8; ++k) {
-                    const int x = r.left + 8 * i + k, y = r.top + row;
-                    const bool lit =
-                        8 * i + k < r.width && OnScreen(x, y) && (Framebuffer[y][x] >> plane & 1);
-                    bits = static_cast<unsigned char>(bits << 1 | lit);
-                }
-                *out++ = bits;
+    for (int row = 0; row < r.height; ++row, out += 4 * rowBytes) {
+        for (int i = 0; i < rowBytes; ++i) {
+            const std::uint64_t pixels =
+                EightPixels(r.left + 8 * i, r.top + row, std::min(8, r.width - 8 * i));
+            for (int plane = 0; plane < 4; ++plane) {
+                out[plane * rowBytes + i] = PlaneByte(pixels, plane);
             }
         }
     }
-    *out++ = 0;
-    *out = 0;
+    out[0] = 0;
+    out[1] = 0;
 }
 
 void putimage(int left, int top, const void *bitmap, int op) {
@@ -457,16 +492,19 @@ void putimage(int left, int top, const void *bitmap, int op) {
     const auto *in = static_cast<const unsigned char *>(bitmap);
     const int width = (in[0] | in[1] << 8) + 1, height = (in[2] | in[3] << 8) + 1;
     const int rowBytes = RowBytes(width);
-    const unsigned char *rows = in + 4;
-    for (int row = 0; row < height; ++row) {
-        const unsigned char *planes = rows + 4 * rowBytes * row;
-        for (int column = 0; column < width; ++column) {
-            int color = 0;
-            for (int plane = 0; plane < 4; ++plane) {
-                const unsigned char byte = planes[plane * rowBytes + column / 8];
-                color |= (byte >> (7 - column % 8) & 1) << plane;
+    const int firstColumn = std::max(0, -left);
+    const int endColumn = std::min(width, ScreenWidth - left);
+    for (int row = std::max(0, -top); row < height && top + row < ScreenHeight; ++row) {
+        const unsigned char *planes = in + 4 + 4 * rowBytes * row;
+        unsigned char *target = Framebuffer[top + row];
+        for (int i = firstColumn / 8; 8 * i < endColumn; ++i) {
+            const std::uint64_t pixels = SpreadTable[planes[i]] |
+                                         SpreadTable[planes[rowBytes + i]] << 1 |
+                                         SpreadTable[planes[2 * rowBytes + i]] << 2 |
+                                         SpreadTable[planes[3 * rowBytes + i]] << 3;
+            for (int k = std::max(0, firstColumn - 8 * i); k < 8 && 8 * i + k < endColumn; ++k) {
+                target[left + 8 * i + k] = static_cast<unsigned char>(pixels >> 8 * k);
             }
-            Plot(left + column, top + row, color);
         }
     }
     Changed();
