@@ -70,8 +70,12 @@ int ShowPoints(int whichHand, const int *cards, int starter = StarterCard) {
 struct Hand {
     int game;
     bool userDealt;
-    bool cribCounted = false;
+    std::vector<int> deal; // the twelve cards in the order drawn
+    bool starterSeen = false, showSeen = false, cribCounted = false;
 };
+
+// Where the stand-in chooses NEW GAME from the in-game menu instead of going on.
+enum class Interrupt { None, LayAway, Play };
 
 struct Game {
     int playerTotal = 0, houseTotal = 0;
@@ -82,7 +86,8 @@ struct Game {
 // Plays the user's side and watches everything the game does, at every poll of the backend.
 class StandIn {
   public:
-    explicit StandIn(int gamesToPlay) : gamesToPlay_(gamesToPlay) {}
+    explicit StandIn(int gamesToPlay, Interrupt interrupt = Interrupt::None)
+        : gamesToPlay_(gamesToPlay), interrupt_(interrupt) {}
 
     void Poll() {
         Observe();
@@ -97,6 +102,8 @@ class StandIn {
     int scoresWithoutTone = 0; // increments of a total with no scoring tone sounding
     int showMismatches = 0, showsChecked = 0;
     int leadsByDealer = 0, leadsChecked = 0;
+    int interruptedHand = -1;                         // the hand NEW GAME cut short
+    int cribAtInterrupt = 0, unplayedAtInterrupt = 0; // how that hand stood then
 
   private:
     // A wait polls the mouse 100 ms after the call before it and at once calls again. The same
@@ -149,18 +156,20 @@ class StandIn {
     }
 
     void ObserveHand() {
-        if (NumUsedCards == 12 && lastUsed_ != 12) {
-            if (lastUsed_ != 13 && !hands.empty()) {
-                ADD_FAILURE() << "a deal without a starter before it";
-            }
-            hands.push_back({static_cast<int>(games.size()), PlayerDeals == 1});
+        if (InGame == 0) {
+            return; // the title page: the cards are those of an earlier run
+        }
+        if (NumUsedCards >= 12 && (hands.empty() || !std::equal(UsedCardArray, UsedCardArray + 12,
+                                                                hands.back().deal.begin()))) {
+            hands.push_back({static_cast<int>(games.size()), PlayerDeals == 1,
+                             std::vector<int>(UsedCardArray, UsedCardArray + 12)});
             leadChecked_ = showStartSeen_ = false;
         }
-        lastUsed_ = NumUsedCards;
         if (hands.empty()) {
             return;
         }
         Hand &hand = hands.back();
+        hand.starterSeen = hand.starterSeen || NumUsedCards == 13;
         if (!leadChecked_ && NumCountEntries >= 1 && Num31Cnts == 0) {
             const int *nonDealer = hand.userDealt ? HouseCards : PlayerCards;
             leadsChecked++;
@@ -169,6 +178,7 @@ class StandIn {
             leadChecked_ = true;
         }
         const bool showing = getpixel(XMsgB + 1, YMsgB + 1) == 6;
+        hand.showSeen = hand.showSeen || showing;
         if (showing && !showStartSeen_) {
             showStartSeen_ = true;
             showStartP_ = PTotScore;
@@ -216,7 +226,10 @@ class StandIn {
                 return;
             }
         }
-        if (static_cast<int>(games.size()) >= gamesToPlay_) {
+        if (InterruptNow()) {
+            ChooseNewGame();
+        } else if (static_cast<int>(games.size()) >= gamesToPlay_ ||
+                   (interruptedHand >= 0 && static_cast<int>(hands.size()) > interruptedHand + 1)) {
             Leave();
         } else if (NumPlayerCards > 4) {
             LayAway();
@@ -226,6 +239,26 @@ class StandIn {
             TakeTurn();
             choosing_ = false;
         }
+    }
+
+    bool InterruptNow() const {
+        if (interruptedHand >= 0) {
+            return false;
+        }
+        return (interrupt_ == Interrupt::LayAway && NumPlayerCards == 5) ||
+               (interrupt_ == Interrupt::Play && NumPlayerCards == 4 && TNumPlayerCards > 0 &&
+                TNumPlayerCards < 4);
+    }
+
+    void ChooseNewGame() {
+        if (!Pressed(XMenuB, YMenuB)) {
+            ClickButton(MenuButton);
+            return;
+        }
+        interruptedHand = static_cast<int>(hands.size()) - 1;
+        cribAtInterrupt = NumCribCards;
+        unplayedAtInterrupt = TNumPlayerCards + TNumHouseCards;
+        ClickMenuRow(0);
     }
 
     void Leave() {
@@ -322,10 +355,11 @@ class StandIn {
     }
 
     int gamesToPlay_;
+    Interrupt interrupt_;
     bool clicked_ = false;
     unsigned long lastClickMs_ = 0;
     unsigned long times_[3] = {1, 2, 3};
-    int lastP_ = 0, lastH_ = 0, lastUsed_ = 0;
+    int lastP_ = 0, lastH_ = 0;
     int lastPlayerWins_ = 0, lastHouseWins_ = 0, lastGamesWon_ = 0, gamesWonAtStart_ = 0;
     bool leadChecked_ = false, showStartSeen_ = false, checkPending_ = false;
     int showStartP_ = 0, showStartH_ = 0, pendingP_ = 0, pendingH_ = 0;
@@ -333,32 +367,37 @@ class StandIn {
     bool choosing_ = false, playedInTurn_ = false, pictureSaved_ = false;
 };
 
+// The program from its start, as main runs it, with the stand-in at the mouse. Returns the exit
+// status, or -1 when the game starved for input.
+int RunProgram(StandIn &standIn, long clockSeconds) {
+    headless::Reset();
+    headless::SetEpochSeconds(clockSeconds);
+    headless::SetTimeLimitMs(4 * 3600 * 1000UL);
+    headless::QueueKey(0, ' '); // the title page's key
+    headless::SetPollCallback([&standIn] { standIn.Poll(); });
+    int status = -1;
+    try {
+        InitializeDriver();
+        InitGlobalVbles();
+        DealCards();
+    } catch (const sys::ProgramExit &end) {
+        status = end.status;
+    } catch (const headless::Starved &starved) {
+        headless::SavePng(coretest::ArtifactsDir() + "/game_starved.png");
+        ADD_FAILURE() << "the game waited for nothing at " << starved.atMs << " ms, InGame "
+                      << InGame << ", cards " << NumPlayerCards << "/" << TNumPlayerCards
+                      << ", house " << TNumHouseCards << ", count " << CountTot;
+    }
+    headless::SetPollCallback(nullptr);
+    return status;
+}
+
 TEST(WholeGames, EveryPointPassesThroughTheBoardAndTheDealAlternates) {
     for (long seed : {1700000000L, 1700004321L}) {
         SCOPED_TRACE("clock at " + std::to_string(seed));
         RunFolder folder;
-        headless::Reset();
-        headless::SetEpochSeconds(seed);
-        headless::SetTimeLimitMs(4 * 3600 * 1000UL);
-        headless::QueueKey(0, ' '); // the title page's key
         StandIn standIn(3);
-        headless::SetPollCallback([&standIn] { standIn.Poll(); });
-        int status = -1;
-        try {
-            InitializeDriver();
-            InitGlobalVbles();
-            DealCards();
-        } catch (const sys::ProgramExit &end) {
-            status = end.status;
-        } catch (const headless::Starved &starved) {
-            headless::SavePng(coretest::ArtifactsDir() + "/game_starved.png");
-            ADD_FAILURE() << "the game waited for nothing at " << starved.atMs << " ms, InGame "
-                          << InGame << ", cards " << NumPlayerCards << "/" << TNumPlayerCards
-                          << ", house " << TNumHouseCards << ", count " << CountTot;
-        }
-        headless::SetPollCallback(nullptr);
-        EXPECT_EQ(status, 0) << "left through EXIT GAME";
-
+        EXPECT_EQ(RunProgram(standIn, seed), 0) << "left through EXIT GAME";
         ASSERT_EQ(standIn.games.size(), 3u);
         int userWins = 0;
         for (const Game &g : standIn.games) {
@@ -385,13 +424,43 @@ TEST(WholeGames, EveryPointPassesThroughTheBoardAndTheDealAlternates) {
         for (size_t i = 1; i < standIn.hands.size(); i++) {
             const Hand &before = standIn.hands[i - 1], &hand = standIn.hands[i];
             if (hand.game == before.game) {
-                EXPECT_TRUE(before.cribCounted) << "hand " << i << ": only a full show passes on";
+                EXPECT_TRUE(before.starterSeen && before.cribCounted)
+                    << "hand " << i << ": only a full show passes on";
                 EXPECT_NE(hand.userDealt, before.userDealt) << "hand " << i;
             }
         }
         EXPECT_GE(standIn.hands.size(), 3u * 5);
         // Every hand but a game's last has its show counted in full.
         EXPECT_GE(standIn.showsChecked, static_cast<int>(standIn.hands.size() - 4));
+    }
+}
+
+TEST(WholeGames, NewGameAbandonsTheHandAndStartsASession) {
+    struct Case {
+        const char *name;
+        Interrupt where;
+        bool starterSeen;
+        int crib;
+    };
+    const Case cases[] = {
+        {"during the lay-away", Interrupt::LayAway, false, 3},
+        {"during the play", Interrupt::Play, true, 4},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        RunFolder folder;
+        StandIn standIn(1, c.where);
+        EXPECT_EQ(RunProgram(standIn, 1700000000L), 0);
+        ASSERT_GE(standIn.interruptedHand, 0);
+        ASSERT_EQ(static_cast<int>(standIn.hands.size()), standIn.interruptedHand + 2);
+        const Hand &cut = standIn.hands[standIn.interruptedHand];
+        EXPECT_EQ(cut.starterSeen, c.starterSeen);
+        EXPECT_FALSE(cut.showSeen) << "no show for an abandoned hand";
+        EXPECT_EQ(standIn.cribAtInterrupt, c.crib) << "the house lays away first";
+        EXPECT_EQ(TNumPlayerCards + TNumHouseCards, standIn.unplayedAtInterrupt)
+            << "no turn taken after NEW GAME";
+        EXPECT_EQ(PTotScore + HTotScore, 0) << "the new session starts a game";
+        EXPECT_EQ(InGame, 1);
     }
 }
 
