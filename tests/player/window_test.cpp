@@ -1,0 +1,242 @@
+// The game itself in a real window on a virtual X display: a person's key and clicks through
+// xdotool, the table seen through screenshots, the speaker heard through SDL's disk audio.
+#include "tests/platform/png_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool OnPath(const std::string &program) {
+    return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+std::string ReadFile(const fs::path &path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// $1 the run folder, $2 the game. Points are table pixels; the window shows them twice as big.
+// A click is a press and a release 150 ms apart.
+const char *Script = R"(#!/bin/sh
+cd "$1"
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$1/audio.raw" "$2" > out.txt 2> err.txt &
+pid=$!
+wid=$(timeout 20 xdotool search --sync --name '^Cribbage$' | head -1)
+[ -n "$wid" ] || { kill $pid; echo "no window" > status.txt; exit 1; }
+click() {
+  xdotool mousemove --window "$wid" $(($1 * 2 + 1)) $(($2 * 2 + 1))
+  sleep 0.1
+  xdotool mousedown 1
+  sleep 0.15
+  xdotool mouseup 1
+}
+sleep 1.5
+import -window "$wid" title.png
+xdotool windowfocus --sync "$wid"
+xdotool key space
+sleep 1
+import -window "$wid" menu.png
+click 308 358                # NEW GAME
+sleep 2
+import -window "$wid" deal.png
+click 98 382                 # LAY AWAY CARDS
+sleep 0.6
+import -window "$wid" laying.png
+click 231 400                # the first card
+sleep 0.8
+click 231 400                # and the one that took its place
+sleep 0.8
+import -window "$wid" laid.png
+sleep 3                      # the starter, and the computer's lead if it has one
+click 98 398                 # PLAY A CARD
+sleep 0.8
+click 231 400                # the first card
+sleep 0.9
+import -window "$wid" played.png
+click 98 398                 # PLAY A CARD ends the turn
+sleep 3
+import -window "$wid" after.png
+click 136 430                # MENU
+sleep 0.8
+import -window "$wid" ingamemenu.png
+click 73 99                  # EXIT GAME
+wait $pid
+echo $? > status.txt
+)";
+
+class Shot {
+  public:
+    explicit Shot(const fs::path &path) {
+        EXPECT_TRUE(ReadPng(path.string(), Picture)) << path;
+        EXPECT_EQ(Picture.width, 1280) << path;
+    }
+    // The colour shown for a pixel of the 640 x 480 table.
+    std::uint32_t At(int x, int y) const {
+        return Picture.width == 1280 ? Picture.At(2 * x + 1, 2 * y + 1) : 0xDEADu;
+    }
+    int Count(int left, int top, int right, int bottom, std::uint32_t colour) const {
+        int n = 0;
+        for (int y = top; y <= bottom; ++y) {
+            for (int x = left; x <= right; ++x) {
+                n += At(x, y) == colour;
+            }
+        }
+        return n;
+    }
+
+  private:
+    RgbPicture Picture;
+};
+
+constexpr std::uint32_t Blue = 0x0000AA, Cyan = 0x00AAAA, LightGrey = 0xAAAAAA,
+                        LightBlue = 0x5555FF, LightRed = 0xFF5555, Yellow = 0xFFFF55;
+
+// A stretch of sound in the disk audio file: a square wave from its first to its last sample.
+struct ToneRun {
+    double StartMs, LengthMs, Frequency;
+};
+
+std::vector<ToneRun> ReadTones(const fs::path &path) {
+    constexpr double Rate = 44100;
+    std::vector<std::int16_t> samples;
+    if (std::FILE *in = std::fopen(path.c_str(), "rb")) {
+        std::int16_t sample;
+        while (std::fread(&sample, sizeof sample, 1, in) == 1) {
+            samples.push_back(sample);
+        }
+        std::fclose(in);
+    }
+    std::vector<ToneRun> runs;
+    size_t i = 0;
+    while (i < samples.size()) {
+        if (samples[i] == 0) {
+            ++i;
+            continue;
+        }
+        const size_t begin = i;
+        size_t rising = 0, firstRise = 0, lastRise = 0;
+        for (; i < samples.size() && samples[i] != 0; ++i) {
+            if (i > begin && samples[i - 1] < 0 && samples[i] > 0) {
+                firstRise = rising == 0 ? i : firstRise;
+                lastRise = i;
+                ++rising;
+            }
+        }
+        const double period =
+            rising > 1 ? static_cast<double>(lastRise - firstRise) / (rising - 1) : 0;
+        runs.push_back(
+            {1000 * begin / Rate, 1000 * (i - begin) / Rate, period > 0 ? Rate / period : 0});
+    }
+    return runs;
+}
+
+TEST(GameWindow, APersonStartsAGameLaysAwayAndPlaysACard) {
+    if (!OnPath("xvfb-run") || !OnPath("xdotool") || !OnPath("import")) {
+        GTEST_SKIP() << "xvfb-run, xdotool or imagemagick is not installed";
+    }
+    const char *runDir = std::getenv("CRIBBAGE_RUN_DIR");
+    ASSERT_NE(runDir, nullptr);
+    // The run folder is a temporary one; the screenshots go to the artifacts afterwards.
+    std::string pattern = (fs::temp_directory_path() / "cribbage-window-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path dir = pattern;
+    struct Cleanup {
+        fs::path Dir;
+        ~Cleanup() {
+            const fs::path shots = ArtifactPath("player_window");
+            fs::create_directories(shots);
+            for (const auto &entry : fs::directory_iterator(Dir)) {
+                if (entry.path().extension() == ".png") {
+                    fs::copy_file(entry.path(), shots / entry.path().filename(),
+                                  fs::copy_options::overwrite_existing);
+                }
+            }
+            std::error_code ignored;
+            fs::remove_all(Dir, ignored);
+        }
+    } cleanup{dir};
+    for (const char *name : {"CRDDKCRI.dat", "instrcr.dat", "TopTenC.dat"}) {
+        fs::copy_file(fs::path(runDir) / name, dir / name);
+    }
+    const std::string topTen = ReadFile(dir / "TopTenC.dat");
+    const fs::path script = dir / "run.sh";
+    std::ofstream(script) << Script;
+    const std::string command = "timeout 120 xvfb-run -a -s '-screen 0 1600x1200x24' sh '" +
+                                script.string() + "' '" + dir.string() + "' '" CRIBBAGE_GAME "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << ReadFile(dir / "err.txt");
+    EXPECT_EQ(ReadFile(dir / "status.txt"), "0\n") << "EXIT GAME ends with status 0";
+    EXPECT_EQ(ReadFile(dir / "TopTenC.dat"), topTen) << "no game won, no entry";
+
+    {
+        const Shot title(dir / "title.png");
+        EXPECT_EQ(title.At(0, 240), LightGrey);
+        EXPECT_GT(title.Count(140, 303, 600, 440, LightRed), 400) << "the title";
+    }
+    {
+        const Shot menu(dir / "menu.png");
+        EXPECT_EQ(menu.Count(140, 303, 600, 349, LightRed), 0) << "the title is erased";
+        EXPECT_EQ(menu.At(268, 360), LightBlue) << "the menu's frame";
+        EXPECT_GT(menu.Count(270, 352, 370, 364, Blue), 30) << "NEW GAME";
+    }
+    {
+        const Shot deal(dir / "deal.png");
+        EXPECT_EQ(deal.At(33, 400), LightBlue) << "the information box";
+        EXPECT_EQ(deal.At(35, 441), Blue) << "LAY CARDS in the message row";
+        EXPECT_NE(deal.At(410, 400), Cyan) << "six cards in the fan";
+        EXPECT_NE(deal.At(140, 240), Cyan) << "the computer's two cards in the crib";
+        EXPECT_EQ(deal.At(160, 240), Cyan);
+    }
+    EXPECT_EQ(Shot(dir / "laying.png").At(35, 376), Yellow) << "LAY AWAY CARDS pressed";
+    {
+        const Shot laid(dir / "laid.png");
+        EXPECT_EQ(laid.At(35, 376), Cyan) << "LAY AWAY CARDS released";
+        EXPECT_EQ(laid.At(395, 400), Cyan) << "four cards left in the fan";
+        EXPECT_NE(laid.At(375, 400), Cyan);
+        EXPECT_NE(laid.At(170, 240), Cyan) << "four cards in the crib";
+    }
+    {
+        const Shot played(dir / "played.png");
+        EXPECT_EQ(played.At(35, 392), Yellow) << "PLAY A CARD pressed";
+        EXPECT_EQ(played.At(375, 400), Cyan) << "three cards left in the fan";
+        EXPECT_GT(played.Count(34, 27, 161, 64, 0xFFFFFF), 100) << "card labels in the play box";
+    }
+    EXPECT_EQ(Shot(dir / "after.png").At(35, 392), Cyan) << "PLAY A CARD released";
+    EXPECT_EQ(Shot(dir / "ingamemenu.png").At(33, 60), LightBlue) << "the menu over the play box";
+
+    // The attention signal, then the click tone of each card, at their frequencies.
+    const std::vector<ToneRun> tones = ReadTones(dir / "audio.raw");
+    std::string heard;
+    for (const ToneRun &t : tones) {
+        heard += std::to_string(static_cast<int>(t.Frequency)) + " Hz for " +
+                 std::to_string(static_cast<int>(t.LengthMs)) + " ms at " +
+                 std::to_string(static_cast<int>(t.StartMs)) + "\n";
+    }
+    int attention = 0, clicks = 0;
+    for (size_t i = 0; i + 1 < tones.size(); ++i) {
+        const ToneRun &a = tones[i], &b = tones[i + 1];
+        attention += std::abs(a.Frequency - 1700) < 15 && std::abs(b.Frequency - 1700) < 15 &&
+                     std::abs(a.LengthMs - 190) < 40 && std::abs(b.LengthMs - 190) < 40 &&
+                     std::abs(b.StartMs - a.StartMs - 290) < 40;
+    }
+    for (const ToneRun &t : tones) {
+        clicks += std::abs(t.Frequency - 2200) < 20 && std::abs(t.LengthMs - 250) < 40;
+    }
+    EXPECT_GE(attention, 2) << "the lay-away's and the play's attention signals\n" << heard;
+    EXPECT_GE(clicks, 3) << "two cards laid away and one played\n" << heard;
+}
+
+} // namespace
