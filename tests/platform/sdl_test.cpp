@@ -165,6 +165,44 @@ TEST_F(DummySdl, ClickBetweenReadsIsLatchedAtItsPressPlace) {
     EXPECT_EQ(regs.dx, 250);
 }
 
+TEST_F(DummySdl, ClicksInAResizedWindowMapBackToThePicture) {
+    struct Case {
+        int width, height, x, y;
+    };
+    const Case cases[] = {
+        {1000, 600, 320, 240}, {1000, 600, 0, 479}, {700, 900, 639, 0}, {1283, 961, 17, 400}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        SDL_SetWindowSize(window, c.width, c.height);
+        SDL_GetWindowSize(window, &width, &height);
+        ASSERT_EQ(width, c.width);
+        PushButton(SDL_MOUSEBUTTONDOWN, c.x, c.y);
+        PushButton(SDL_MOUSEBUTTONUP, c.x, c.y);
+        delay(20);
+        MouseRegisters regs{3, 0, 0, 0};
+        MouseDriver(&regs);
+        EXPECT_EQ(regs.bx, 1);
+        EXPECT_EQ(regs.cx, c.x);
+        EXPECT_EQ(regs.dx, c.y);
+    }
+    // A press on the bar beside the picture lands on the nearest edge, inside the driver's range.
+    MouseRegisters range{7, 0, 10, 630};
+    MouseDriver(&range);
+    SDL_SetWindowSize(window, 1000, 600);
+    SDL_Event event{};
+    event.type = SDL_MOUSEBUTTONDOWN;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = 20; // the picture starts at x 100
+    event.button.y = 300;
+    SDL_PushEvent(&event);
+    delay(20);
+    MouseRegisters regs{3, 0, 0, 0};
+    MouseDriver(&regs);
+    EXPECT_EQ(regs.bx, 1);
+    EXPECT_EQ(regs.cx, 10);
+    EXPECT_EQ(regs.dx, 240);
+}
+
 TEST_F(DummySdl, KeysReachGetchAsConsoleCodes) {
     SDL_Event key{};
     key.type = SDL_KEYDOWN;
