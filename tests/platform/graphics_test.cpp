@@ -319,6 +319,7 @@ TEST_F(Graphics, BackgroundColourShowsForColourZeroInThePicture) {
     EXPECT_EQ(picture.At(0, 0), 0x00AAAAu);
     EXPECT_EQ(picture.At(10, 10), 0xAA0000u);
 
+    EXPECT_FALSE(headless::SavePng("/no/such/folder/picture.png"));
     setbkcolor(0);
     ASSERT_TRUE(headless::SavePng(path));
     ASSERT_TRUE(ReadPng(path, picture));
