@@ -461,9 +461,7 @@ void GameUser::TurnStep() {
     if (!goAllowed && Chance(0.1)) {
         ClickRefused(ButtonPoint(GoButton),
                      HouseGo ? "GO after HOUSE GO" : "GO, house out of cards");
-    } else if (goAllowed && (!fits || (Num31Cnts == 0 && Chance(0.08)))) {
-        // (A go while holding a card that fits can make a fourth series, whose row of labels
-        // lies outside the play box; it is tried in the first series only.)
+    } else if (goAllowed && (!fits || Chance(0.08))) {
         Seen[fits ? "go holding a card that fits" : "go"]++;
         Expect([] { EXPECT_EQ(PlayerGo, 1); });
         Click(ButtonPoint(GoButton));

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -31,7 +33,7 @@ std::string ReadFile(const fs::path &path) {
 
 // $1 the run folder, $2 the game. Points are table pixels; the window shows them twice as big.
 // A click is a press and a release 150 ms apart.
-const char *Script = R"(#!/bin/sh
+const char *Script = R"SH(#!/bin/sh
 cd "$1"
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$1/audio.raw" "$2" > out.txt 2> err.txt &
 pid=$!
@@ -44,39 +46,40 @@ click() {
   sleep 0.15
   xdotool mouseup 1
 }
-sleep 1.5
-import -window "$wid" title.png
+# A screenshot once the table pixel x, y shows the colour (or after ten seconds).
+shot() {
+  for i in $(seq 1 40); do
+    import -window "$wid" "$1.png"
+    [ "$(convert "$1.png" -format "%[hex:u.p{$(($2 * 2 + 1)),$(($3 * 2 + 1))}]" info:)" = "$4" ] && break
+    sleep 0.25
+  done
+  sleep 0.3
+}
+shot title 0 240 AAAAAA      # the table's frame
 xdotool windowfocus --sync "$wid"
 xdotool key space
-sleep 1
-import -window "$wid" menu.png
+shot menu 268 360 5555FF     # the menu's frame
 click 308 358                # NEW GAME
-sleep 2
-import -window "$wid" deal.png
+shot deal 35 441 0000AA      # "   LAY CARDS   "
 click 98 382                 # LAY AWAY CARDS
-sleep 0.6
-import -window "$wid" laying.png
+shot laying 35 376 FFFF55    # pressed
 click 231 400                # the first card
-sleep 0.8
+sleep 0.6
 click 231 400                # and the one that took its place
-sleep 0.8
-import -window "$wid" laid.png
+shot laid 395 400 00AAAA     # four cards left
 sleep 3                      # the starter, and the computer's lead if it has one
 click 98 398                 # PLAY A CARD
-sleep 0.8
+sleep 0.6
 click 231 400                # the first card
-sleep 0.9
-import -window "$wid" played.png
+shot played 375 400 00AAAA   # three cards left
 click 98 398                 # PLAY A CARD ends the turn
-sleep 3
-import -window "$wid" after.png
+shot after 35 392 00AAAA     # released
 click 136 430                # MENU
-sleep 0.8
-import -window "$wid" ingamemenu.png
+shot ingamemenu 33 60 5555FF # the menu over the play box
 click 73 99                  # EXIT GAME
 wait $pid
 echo $? > status.txt
-)";
+)SH";
 
 class Shot {
   public:
@@ -105,7 +108,8 @@ class Shot {
 constexpr std::uint32_t Blue = 0x0000AA, Cyan = 0x00AAAA, LightGrey = 0xAAAAAA,
                         LightBlue = 0x5555FF, LightRed = 0xFF5555, Yellow = 0xFFFF55;
 
-// A stretch of sound in the disk audio file: a square wave from its first to its last sample.
+// A tone in the disk audio file: a square wave of one frequency. Tones that follow one another
+// without a pause are told apart by their frequency only.
 struct ToneRun {
     double StartMs, LengthMs, Frequency;
 };
@@ -121,27 +125,56 @@ std::vector<ToneRun> ReadTones(const fs::path &path) {
         std::fclose(in);
     }
     std::vector<ToneRun> runs;
+    auto add = [&runs](size_t begin, size_t end, const std::vector<size_t> &rises) {
+        const double period = rises.size() > 1 ? static_cast<double>(rises.back() - rises.front()) /
+                                                     static_cast<double>(rises.size() - 1)
+                                               : 0;
+        runs.push_back(
+            {1000 * begin / Rate, 1000 * (end - begin) / Rate, period > 0 ? Rate / period : 0});
+    };
     size_t i = 0;
     while (i < samples.size()) {
         if (samples[i] == 0) {
             ++i;
             continue;
         }
-        const size_t begin = i;
-        size_t rising = 0, firstRise = 0, lastRise = 0;
-        for (; i < samples.size() && samples[i] != 0; ++i) {
-            if (i > begin && samples[i - 1] < 0 && samples[i] > 0) {
-                firstRise = rising == 0 ? i : firstRise;
-                lastRise = i;
-                ++rising;
+        size_t begin = i;
+        std::vector<size_t> rises;
+        for (++i; i < samples.size() && samples[i] != 0; ++i) {
+            if (samples[i - 1] < 0 && samples[i] > 0) {
+                if (rises.size() > 2) {
+                    const double period = static_cast<double>(rises.back() - rises.front()) /
+                                          static_cast<double>(rises.size() - 1);
+                    const double now = static_cast<double>(i - rises.back());
+                    if (std::abs(now - period) > 0.08 * period + 1) { // the next tone began
+                        add(begin, rises.back(), rises);
+                        begin = rises.back();
+                        rises = {begin};
+                    }
+                }
+                rises.push_back(i);
             }
         }
-        const double period =
-            rising > 1 ? static_cast<double>(lastRise - firstRise) / (rising - 1) : 0;
-        runs.push_back(
-            {1000 * begin / Rate, 1000 * (i - begin) / Rate, period > 0 ? Rate / period : 0});
+        add(begin, i, rises);
     }
     return runs;
+}
+
+bool Near(double value, double expected, double tolerance) {
+    return std::abs(value - expected) <= tolerance;
+}
+
+// A stretch at the click frequency made of one click tone, perhaps with scores right after.
+bool HasClickTone(const ToneRun &t) {
+    if (!Near(t.Frequency, 2200, 20)) {
+        return false;
+    }
+    for (int scores = 0; scores < 4; ++scores) {
+        if (Near(t.LengthMs, 250 + 300 * scores, 30)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 TEST(GameWindow, APersonStartsAGameLaysAwayAndPlaysACard) {
@@ -228,15 +261,19 @@ TEST(GameWindow, APersonStartsAGameLaysAwayAndPlaysACard) {
     int attention = 0, clicks = 0;
     for (size_t i = 0; i + 1 < tones.size(); ++i) {
         const ToneRun &a = tones[i], &b = tones[i + 1];
-        attention += std::abs(a.Frequency - 1700) < 15 && std::abs(b.Frequency - 1700) < 15 &&
-                     std::abs(a.LengthMs - 190) < 40 && std::abs(b.LengthMs - 190) < 40 &&
-                     std::abs(b.StartMs - a.StartMs - 290) < 40;
-    }
-    for (const ToneRun &t : tones) {
-        clicks += std::abs(t.Frequency - 2200) < 20 && std::abs(t.LengthMs - 250) < 40;
+        attention += Near(a.Frequency, 1700, 15) && Near(b.Frequency, 1700, 15) &&
+                     Near(a.LengthMs, 190, 25) && Near(b.LengthMs, 190, 25) &&
+                     Near(b.StartMs - a.StartMs, 290, 25);
+        clicks += HasClickTone(a);
     }
     EXPECT_GE(attention, 2) << "the lay-away's and the play's attention signals\n" << heard;
     EXPECT_GE(clicks, 3) << "two cards laid away and one played\n" << heard;
+    // The first card of the lay-away is heard alone.
+    auto first = std::find_if(tones.begin(), tones.end(),
+                              [](const ToneRun &t) { return Near(t.Frequency, 2200, 20); });
+    ASSERT_NE(first, tones.end());
+    EXPECT_NEAR(first->LengthMs, 250, 25) << heard;
+    EXPECT_GT(first->StartMs, tones.front().StartMs + 290) << "after the attention signal";
 }
 
 } // namespace
