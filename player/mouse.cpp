@@ -111,15 +111,6 @@ int CardHit(int Posn, unsigned int x, unsigned int y, int ButtonPushed) {
     return ButtonPushed == 1 && Within(x, R.XB, R.XE) && Within(y, R.YB, R.YE);
 }
 
-void MenuAction() {
-    HideCursor();
-    PressButton(MenuButton);
-    ShowCursor();
-    XMenu = XPlayB;
-    YMenu = YPlayB + 17;
-    DisplayMenu(XMenu, YMenu);
-}
-
 int FanCardHit(unsigned int x, unsigned int y, int ButtonPushed) {
     for (int k = 1; k <= 6; k++) {
         if (CardHit(k, x, y, ButtonPushed)) {
@@ -127,4 +118,13 @@ int FanCardHit(unsigned int x, unsigned int y, int ButtonPushed) {
         }
     }
     return 0;
+}
+
+void MenuAction() {
+    HideCursor();
+    PressButton(MenuButton);
+    ShowCursor();
+    XMenu = XPlayB;
+    YMenu = YPlayB + 17;
+    DisplayMenu(XMenu, YMenu);
 }
