@@ -150,13 +150,16 @@ const char *Monkey::MissionOf(unsigned Seed) {
     return Missions[Seed / 8 % NumMissions];
 }
 
-// A mouse read of a wait: the second of two samples in a row, each a 100 ms pause begun right
-// after the poll before it and then the read of the mouse. (One such pause alone may be a tone.)
+// A mouse read of a wait: a poll 100 ms after a pause that began right after the read of the
+// sample before, itself 100 ms after its own pause. The pauses of a tone signal can look the
+// same, but a tone sounds through them.
 bool Monkey::Waiting() {
-    std::copy(Times_ + 1, Times_ + 5, Times_);
-    Times_[4] = headless::NowMs();
-    return Times_[0] == Times_[1] && Times_[2] == Times_[1] + 100 && Times_[3] == Times_[2] &&
-           Times_[4] == Times_[3] + 100;
+    std::copy(Times_ + 1, Times_ + 4, Times_);
+    Times_[3] = headless::NowMs();
+    const auto &tones = headless::Tones();
+    const bool Sounding = !tones.empty() && tones.back().durationMs == 0;
+    return !Sounding && Times_[1] == Times_[0] + 100 && Times_[2] == Times_[1] &&
+           Times_[3] == Times_[2] + 100;
 }
 
 Monkey::Phase Monkey::CurrentPhase() const {

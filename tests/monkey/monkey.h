@@ -75,7 +75,7 @@ class Monkey {
     int ChaoticActions_; // the run's first actions are chaotic ones
     int Actions_ = 0;
     unsigned long NextActionMs_ = 0;
-    unsigned long Times_[5] = {1, 2, 3, 4, 5};
+    unsigned long Times_[4] = {1, 2, 3, 4};
     bool Finishing_ = false;
     int CardsAtPlayPress_ = 0;
 };
