@@ -232,6 +232,9 @@ void GameUser::Watch() {
     if (message == Red && CountTot == 31) {
         Seen["house 31"]++;
     }
+    if (message == Red && TNumHouseCards == 0 && TNumPlayerCards == 0 && NumCountEntries > 0) {
+        Seen["house's last card"]++;
+    }
     if (Num31Cnts >= 3 && NumCountEntries > 0) {
         Seen["fourth series"]++;
     }
@@ -661,6 +664,7 @@ TEST(WholeGames, ScriptedUserPlaysThemToTheEndThroughEveryHotArea) {
         "player's go point",
         "player's last card",
         "house 31",
+        "house's last card",
         "player won",
         "house won",
         "refused: card past 31",
