@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   hershey-fonts-data
   xvfb xauth xdotool imagemagick sox
+  libx11-dev clang-14 libclang-rt-14-dev
 )
 
 missing=()
