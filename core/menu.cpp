@@ -84,15 +84,7 @@ void ToggleSound(int XMenu, int YMenu) {
 void RedrawAfterTextScreen(int *XMenu, int *YMenu) {
     *XMenu = xr + 268;
     *YMenu = yr + 350;
-    cleardevice();
-    setbkcolor(ScreenColor);
-    setcolor(ScreenColor);
-    for (int i = 1; i <= 478; i++) {
-        line(xr + 1, yr + i, xr + 638, yr + i);
-    }
-    setcolor(7);
-    rectangle(xr, yr, xr + 639, yr + 479);
-    setbkcolor(0);
+    DrawTableBackground();
     DTPIcon(xr + 154, yr + 35);
     setcolor(9);
     rectangle(*XMenu, *YMenu, *XMenu + MenuWidth, *YMenu + MenuHt);

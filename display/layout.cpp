@@ -149,19 +149,6 @@ void SetShowTableValues() {
     YNOBS = YShowTable + 368;
 }
 
-// The cyan inside of the table, its light grey frame and black beyond it.
-void DrawTableBackground() {
-    cleardevice();
-    setbkcolor(ScreenColor);
-    setcolor(ScreenColor);
-    for (int i = 1; i <= 478; i++) {
-        line(xr + 1, yr + i, xr + 638, yr + i);
-    }
-    setcolor(7);
-    rectangle(xr, yr, xr + 639, yr + 479);
-    setbkcolor(0);
-}
-
 // A frame one pixel outside a row of overlapping cards.
 void FrameCardRow(int x, int y, int NumCards) {
     rectangle(x - 1, y - 1, x + (NumCards - 1) * CardDispl + CardWidth + 1, y + CardHt + 1);
@@ -195,6 +182,18 @@ void SetLayoutValues() {
     SetInfoBoxValues();
     SetMenuValues();
     SetShowTableValues();
+}
+
+void DrawTableBackground() {
+    cleardevice();
+    setbkcolor(ScreenColor);
+    setcolor(ScreenColor);
+    for (int i = 1; i <= 478; i++) {
+        line(xr + 1, yr + i, xr + 638, yr + i);
+    }
+    setcolor(7);
+    rectangle(xr, yr, xr + 639, yr + 479);
+    setbkcolor(0);
 }
 
 void DisplayCribbageScreen() {

@@ -27,6 +27,9 @@ extern int Y15, YPairs, YRuns, YFlushes, YNOBS;
 void SetTableOrigin();
 void SetLayoutValues();
 
+// The cyan inside of the table, its light grey frame and black beyond it: the ground of the
+// table and of the title page.
+void DrawTableBackground();
 void DisplayCribbageScreen();
 void DisplayPlayBox();
 void DisplayInfoBox();
