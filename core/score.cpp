@@ -68,12 +68,6 @@ int HoleY(int Lap, bool Inner) {
     return GroupY(g) + k * HoleSpacing;
 }
 
-void Beep(unsigned Frequency, unsigned Milliseconds) {
-    sound(Frequency);
-    delay(Milliseconds);
-    nosound();
-}
-
 } // namespace
 
 void UpdateScore(int WhichPlayer, int AddScore) {
@@ -180,4 +174,10 @@ void AttentionBeep() {
     Beep(1700, 190);
     delay(100);
     Beep(1700, 190);
+}
+
+void Beep(unsigned Frequency, unsigned Milliseconds) {
+    sound(Frequency);
+    delay(Milliseconds);
+    nosound();
 }

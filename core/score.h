@@ -8,3 +8,5 @@ void ResetCountTot();
 void HouseWinsBeep();
 void PlayerWinsBeep();
 void AttentionBeep();
+// One tone: sound, the pause, silence (with frequency 0 only the pause).
+void Beep(unsigned Frequency, unsigned Milliseconds);

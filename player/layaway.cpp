@@ -5,7 +5,6 @@
 #include "display/layout.h"
 #include "display/pictures.h"
 #include "display/showtable.h"
-#include "platform/speaker.h"
 #include "platform/system.h"
 #include "player/mouse.h"
 #include "player/rearrange.h"
@@ -14,9 +13,7 @@ namespace {
 
 // Card k of the fan goes face down onto the crib.
 void LayAwayCard(int k, int Pause) {
-    sound(Tone);
-    delay(Pause);
-    nosound();
+    Beep(Tone, Pause);
     HideCursor();
     int Card = PlayerCards[k];
     ShiftCardsArray(PlayerCards, &NumPlayerCards, k);

@@ -7,7 +7,6 @@
 #include "display/pictures.h"
 #include "display/showtable.h"
 #include "platform/graphics.h"
-#include "platform/speaker.h"
 #include "platform/system.h"
 #include "player/mouse.h"
 #include "player/rearrange.h"
@@ -52,9 +51,7 @@ bool OfferRearrange() {
 }
 
 void PlayCard(int k, int Pause) {
-    sound(Tone);
-    delay(Pause);
-    nosound();
+    Beep(Tone, Pause);
     HideCursor();
     int Card = TPlayerCards[k];
     ShiftCardsArray(TPlayerCards, &TNumPlayerCards, k);

@@ -1,11 +1,11 @@
 #include "player/rearrange.h"
 
 #include "core/gamestate.h"
+#include "core/score.h"
 #include "display/layout.h"
 #include "display/pictures.h"
 #include "display/showtable.h"
 #include "platform/graphics.h"
-#include "platform/speaker.h"
 #include "platform/system.h"
 #include "player/mouse.h"
 
@@ -56,12 +56,6 @@ void AdjustFor(int NumCards) {
     }
 }
 
-void ClickTone(int Pause) {
-    sound(Tone);
-    delay(Pause);
-    nosound();
-}
-
 // Waits for a card of the fan; MENU and SHOW act meanwhile. False when rearranging ends:
 // REARRANGE CARDS clicked, or NEW GAME chosen.
 bool ChooseFanPosn(int Pause, int *Posn) {
@@ -77,7 +71,7 @@ bool ChooseFanPosn(int Pause, int *Posn) {
         } else if (ButtonHit(ShowButton, x, y, ButtonPushed)) {
             DoShow();
         } else if (int k = FanCardHit(x, y, ButtonPushed)) {
-            ClickTone(Pause);
+            Beep(Tone, Pause);
             *Posn = k;
             return true;
         } else if (ButtonHit(RearrangeButton, x, y, ButtonPushed)) {
