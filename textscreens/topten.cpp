@@ -149,10 +149,16 @@ void DisplayTopTen() {
     gotoxy(33, 20);
     cprintf("Press <cr> to quit\n");
     for (int i = 0; i < NumEntries; ++i) {
-        // A damaged file may lack the zero byte after the initials.
+        // A damaged file may lack the zero byte after the initials, or hold control characters
+        // that would move the cursor out of the frame; those show as blanks.
         char initials[4];
         std::memcpy(initials, TopTen[i].Initials, 3);
         initials[3] = '\0';
+        for (char &c : initials) {
+            if (c != '\0' && static_cast<unsigned char>(c) < ' ') {
+                c = ' ';
+            }
+        }
         gotoxy(37, 9 + i);
         cprintf("%s  %d ", initials, TopTen[i].GamesWon);
     }

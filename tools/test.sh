@@ -13,3 +13,8 @@ cmake --build build-asan -j"$(nproc)"
 # Programs under an X server run without leak detection (see tests/support/sanitizer-x11).
 PATH="$PWD/tests/support/sanitizer-x11:$PATH" UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
+
+# The readers of the data files under libFuzzer, each for a bounded time from a fixed seed.
+CC=clang-14 CXX=clang++-14 cmake -S tests/fuzz -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build-fuzz -j"$(nproc)"
+ctest --test-dir build-fuzz --output-on-failure -j"$(nproc)"

@@ -73,56 +73,6 @@ int CountValue(int card) {
     return rank > 10 ? 10 : rank;
 }
 
-// The file as a list of entries: the initials' four bytes and the count.
-struct Entry {
-    std::string Initials;
-    int GamesWon;
-    bool operator==(const Entry &) const = default;
-};
-
-std::vector<Entry> Entries(const std::vector<unsigned char> &bytes) {
-    std::vector<Entry> entries;
-    for (int i = 0; i < 10; i++) {
-        const unsigned char *e = bytes.data() + 6 * i;
-        entries.push_back({std::string(e, e + 4), static_cast<int16_t>(e[4] | e[5] << 8)});
-    }
-    return entries;
-}
-
-// After EXIT GAME: a session that qualifies is inserted where it belongs, with three initials;
-// every other byte of the file is what it was.
-std::string TopTenProblem(const std::vector<unsigned char> &before,
-                          const std::vector<unsigned char> &after, int Won) {
-    if (std::filesystem::exists("TopTenC.tmp")) {
-        return "the top-ten rewrite left TopTenC.tmp behind";
-    }
-    const std::vector<Entry> old = Entries(before);
-    const int i = static_cast<int>(
-        std::find_if(old.begin(), old.end(), [Won](const Entry &e) { return e.GamesWon < Won; }) -
-        old.begin());
-    if (i == 10) {
-        return after == before ? "" : "TopTenC.dat changed though the session did not qualify";
-    }
-    if (after.size() != before.size() ||
-        !std::equal(before.begin() + 60, before.end(), after.begin() + 60)) {
-        return "the rewrite of TopTenC.dat lost what follows the table";
-    }
-    const std::vector<Entry> now = Entries(after);
-    std::vector<Entry> expected(old.begin(), old.begin() + i);
-    expected.push_back(now[i]);
-    expected.insert(expected.end(), old.begin() + i, old.begin() + 9);
-    const std::string &initials = now[i].Initials;
-    const bool goodInitials =
-        initials[3] == '\0' && std::all_of(initials.begin(), initials.begin() + 3, [](char c) {
-            return (c >= 'A' && c <= 'Z') || c == ' ';
-        });
-    if (now != expected || now[i].GamesWon != Won || !goodInitials) {
-        return "TopTenC.dat does not hold the old table with the session's " + std::to_string(Won) +
-               " inserted at place " + std::to_string(i + 1);
-    }
-    return "";
-}
-
 void QueueTitleKey(std::mt19937 &rng) {
     const int roll = std::uniform_int_distribution<>(0, 9)(rng);
     if (roll == 0) {
@@ -571,7 +521,7 @@ RunResult PlayRun(unsigned Seed) {
         } else {
             player.Checks.CheckEnd();
             result.Failure =
-                TopTenProblem(topTenBefore, support::ReadBytes("TopTenC.dat"), GamesWon);
+                support::TopTenProblem(topTenBefore, support::ReadBytes("TopTenC.dat"), GamesWon);
         }
     } catch (const InvariantBroken &broken) {
         result.Failure = broken.What;

@@ -30,6 +30,13 @@ class RunFolder {
 std::vector<unsigned char> ReadBytes(const std::filesystem::path &file);
 void WriteBytes(const std::filesystem::path &file, const std::vector<unsigned char> &bytes);
 
+// What is wrong with the top-ten file after the program offered it a session of Won games: a
+// session that qualifies is inserted where it belongs, with three initials (these, when given);
+// every other byte of the file is what it was. Empty when all is well.
+std::string TopTenProblem(const std::vector<unsigned char> &before,
+                          const std::vector<unsigned char> &after, int Won,
+                          const char *Initials = nullptr);
+
 // Every global of the game back to what a program has at start, and every resource of the last
 // run released, so that one test program can start the game again and again.
 void ResetProgramState();
