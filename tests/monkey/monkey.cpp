@@ -157,7 +157,11 @@ void Monkey::Note(const std::string &what) {
 }
 
 void Monkey::Poll() {
-    Checks.Check(Waiting());
+    const bool waiting = Waiting();
+    if (waiting) {
+        Seen["poll checked in a wait"]++;
+    }
+    Checks.Check(waiting);
     if (!headless::InGraphicsMode()) {
         TypeKey();
     } else if (headless::NowMs() >= NextActionMs_) {

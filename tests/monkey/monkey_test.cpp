@@ -90,6 +90,7 @@ TEST_P(MonkeyShard, RunsKeepEveryRule) {
         "key on the top ten screen",
         "click with buttons 3",
         "click held a second or more",
+        "poll checked in a wait",
     };
     for (const std::string &what : reached) {
         EXPECT_GT(totals.Seen[what], 0) << "no run went through: " << what;
