@@ -44,7 +44,7 @@ expect() {
 click() { xdotool mousemove "$1" "$2" click 1; sleep 0.3; }
 key() { xdotool key "$1"; sleep 0.3; }
 
-readonly Blue=0000AA LightBlue=5555FF Yellow=FFFF55 Cyan=00AAAA Red=AA0000 Grey=AAAAAA
+readonly Blue=0000AA LightBlue=5555FF Yellow=FFFF55 Cyan=00AAAA Red=AA0000 Grey=AAAAAA Brown=AA5500
 
 "$game" >game.out 2>&1 &
 pid=$!
@@ -61,6 +61,20 @@ play() {
   expect 390 400 "$Cyan" "hand of four"; expect 35 441 "$Blue" '"PLAY A CARD" message'
 }
 instructions() { menu; click 300 374; expect 60 48 "$Blue" "instructions frame"; }
+# Plays the hand out, a card a turn where one fits and GO where none does, until the crib lies
+# face up under "CRIB HAND": the last count of the show and the wait after it.
+show() {
+  play
+  local start=$SECONDS
+  until [ "$(colour 35 441)" = "$Brown" ] && [ "$(colour 28 290)" = FFFFFF ] &&
+        [ "$(colour 30 260)" = FFFFFF ]; do
+    [ $((SECONDS - start)) -lt 120 ] || fail "the show never came"
+    click 90 398
+    for x in 230 246 262 278 330; do click "$x" 400; done
+    click 90 398
+    click 45 430
+  done
+}
 
 case "$wait" in
   title) title ;;
@@ -72,6 +86,7 @@ case "$wait" in
   in-game-menu) lay_cards; click 130 430; expect 33 40 "$LightBlue" "menu over the play box" ;;
   play) play ;;
   choosing-a-card) play; click 90 398; expect 35 393 "$Yellow" "PLAY A CARD pressed" ;;
+  show) show ;;
   instructions) instructions ;;
   after-text-screen) instructions; key Return; expect 268 360 "$LightBlue" "menu after the text screen" ;;
   big-winners) menu; click 300 390; expect 164 96 "$Red" "top-ten frame" ;;
