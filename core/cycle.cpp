@@ -24,11 +24,6 @@ text_info ti; // the text mode found at start
 
 namespace {
 
-[[noreturn]] void HaltAfterKey() {
-    getch();
-    sys::exit(1);
-}
-
 void SeedFromClock() {
     sys::srand(static_cast<unsigned>(sys::time(nullptr)));
 }
@@ -44,7 +39,7 @@ void OpenPictureFile() {
     if (infid == nullptr) {
         closegraph();
         cprintf("ERROR:  Can not open input file");
-        HaltAfterKey();
+        Halt(true);
     }
 }
 
@@ -113,7 +108,7 @@ void InitializeDriver() {
     if (ErrorCode != grOk) {
         cprintf("Graphics error: %s\n", grapherrormsg(ErrorCode));
         cprintf("Press any key to halt:");
-        HaltAfterKey();
+        Halt(true);
     }
 }
 
@@ -212,7 +207,7 @@ void BookKeeping() {
     if (infid == nullptr || std::fclose(infid) != 0) {
         infid = nullptr;
         cprintf("ERROR: Can not close input file");
-        sys::exit(1);
+        Halt(false);
     }
     infid = nullptr;
     RestoreTextMode();
@@ -224,4 +219,12 @@ void RestoreTextMode() {
         Mode == C4350) {
         textmode(Mode);
     }
+}
+
+void Halt(bool WaitForKey) {
+    sys::SetCloseStatus(1);
+    if (WaitForKey) {
+        getch();
+    }
+    sys::exit(1);
 }

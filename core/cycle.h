@@ -15,3 +15,7 @@ void PlayCards();
 void ShowHand();
 void BookKeeping();
 void RestoreTextMode();
+
+// The end after a fatal message: a key first when asked, then exit status 1 (also when the
+// window is closed meanwhile).
+[[noreturn]] void Halt(bool WaitForKey);

@@ -1,10 +1,10 @@
 #include "display/pictures.h"
 
+#include "core/cycle.h"
 #include "core/gamestate.h"
 #include "display/layout.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
-#include "platform/system.h"
 
 #include <cstdlib>
 
@@ -18,8 +18,7 @@ namespace {
 [[noreturn]] void PictureFileDamaged() {
     closegraph();
     cprintf("ERROR: picture file CRDDKCRI.dat is damaged or too short\n");
-    getch();
-    sys::exit(1);
+    Halt(true);
 }
 
 unsigned char *AllocatePicture(long Length) {
@@ -75,8 +74,7 @@ void DrawPicture(int X, int Y, long Offset, long Length) {
 
 [[noreturn]] void MemoryFailure() {
     cprintf("Not enough memory to allocate buffer\n");
-    getch();
-    sys::exit(1);
+    Halt(true);
 }
 
 void GetBackCard() {

@@ -14,6 +14,7 @@ namespace {
 // A 64-bit linear congruential generator; rand gives 15 of its upper bits.
 std::uint64_t generator = 1;
 ExitHook exitHook = nullptr;
+int closeStatus = 0;
 
 } // namespace
 
@@ -43,6 +44,14 @@ void exit(int status) {
 
 void SetExitHook(ExitHook hook) {
     exitHook = hook;
+}
+
+void SetCloseStatus(int status) {
+    closeStatus = status;
+}
+
+int CloseStatus() {
+    return closeStatus;
 }
 
 } // namespace sys

@@ -27,4 +27,9 @@ struct ProgramExit {
 using ExitHook = void (*)(int status);
 void SetExitHook(ExitHook hook);
 
+// The status the program ends with when the player closes the window: 0, unless set otherwise
+// (a fatal message waiting for its key sets 1, so closing the window is no success).
+void SetCloseStatus(int status);
+int CloseStatus();
+
 } // namespace sys

@@ -1,8 +1,8 @@
 #include "textscreens/instructions.h"
 
+#include "core/cycle.h"
 #include "display/pictures.h"
 #include "platform/console.h"
-#include "platform/system.h"
 #include "textscreens/textscreen.h"
 #include "textscreens/topten.h"
 
@@ -21,7 +21,7 @@ constexpr int PgUp = 73, PgDn = 81, Enter = 13;
 
 [[noreturn]] void Fail(const char *message) {
     cprintf("%s", message);
-    sys::exit(1);
+    Halt(false);
 }
 
 long FileLength(FILE *fid) {

@@ -1,8 +1,8 @@
 #include "textscreens/topten.h"
 
+#include "core/cycle.h"
 #include "core/gamestate.h"
 #include "platform/console.h"
-#include "platform/system.h"
 #include "textscreens/textscreen.h"
 
 #include <cstdio>
@@ -28,8 +28,7 @@ constexpr const char *DamagedFile = "ERROR:  TopTenC.dat is damaged (shorter tha
 
 [[noreturn]] void Fail(const char *message) {
     cprintf("%s", message);
-    getch();
-    sys::exit(1);
+    Halt(true);
 }
 
 // The file as raw bytes: the entries in array order, each the initials and a little-endian

@@ -84,6 +84,7 @@ void Reset() {
     platform::ResetMouse();
     sys::srand(1);
     sys::SetExitHook(nullptr);
+    sys::SetCloseStatus(0);
 }
 
 unsigned long NowMs() {

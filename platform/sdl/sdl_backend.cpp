@@ -6,6 +6,7 @@
 #include "platform/screen.h"
 #include "platform/sdl/keymap.h"
 #include "platform/sdl/letterbox.h"
+#include "platform/system.h"
 
 #include <SDL.h>
 
@@ -219,10 +220,10 @@ void TypeKey(const sdlkeys::ConsoleCodes &codes) {
 void Handle(const SDL_Event &event) {
     switch (event.type) {
     case SDL_QUIT:
-        Quit(0);
+        Quit(sys::CloseStatus());
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
-            Quit(0);
+            Quit(sys::CloseStatus());
         }
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             ReleaseButtons(); // their release may go to another window

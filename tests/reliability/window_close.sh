@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The game's window closed the way a window manager closes it, at one kind of wait: the game,
 # in a copy of the run folder under Xvfb, is led to the wait with keys and clicks, checked to be
-# there from a screenshot, and sent WM_DELETE_WINDOW. It must end at once with status 0 and leave
-# every data file byte for byte as it was.
+# there from a screenshot, and sent WM_DELETE_WINDOW. It must end at once with status 0 (1 at a
+# fatal message waiting for its key) and leave every data file byte for byte as it was.
 #   window_close.sh GAME HELPER RUN_DIR WAIT      (HELPER: wm_delete_window; WAIT: see below)
 # Exit status 77: a tool is missing and the test is skipped.
 set -euo pipefail
@@ -21,6 +21,13 @@ pid=
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 files=(CRDDKCRI.dat instrcr.dat TopTenC.dat)
 for file in "${files[@]}"; do cp "$rundir/$file" "$work/"; done
+expected=0
+if [ "$wait" = fatal-message ]; then
+  # No picture file: the error message waits for a key.
+  rm "$work/CRDDKCRI.dat"
+  files=(instrcr.dat TopTenC.dat)
+  expected=1
+fi
 if [ "$wait" = initials ]; then
   # The tenth entry at -1 games: leaving with none won enters the table.
   printf '\377\377' | dd of="$work/TopTenC.dat" bs=1 seek=58 conv=notrunc status=none
@@ -92,6 +99,7 @@ case "$wait" in
   big-winners) menu; click 300 390; expect 164 96 "$Red" "top-ten frame" ;;
   initials) menu; click 300 422; expect 164 144 "$Red" "congratulations frame"
             expect 164 96 000000 "congratulations screen" ;;
+  fatal-message) expect 320 240 000000 "the error message in text mode"; sleep 0.5 ;;
   *) fail "no such wait" ;;
 esac
 
@@ -107,7 +115,7 @@ kill -0 "$pid" 2>/dev/null && fail "still running ${took} ms after the window wa
 status=0
 wait "$pid" || status=$?
 pid=
-[ "$status" -eq 0 ] || fail "exit status $status: $(cat game.out)"
+[ "$status" -eq "$expected" ] || fail "exit status $status, not $expected: $(cat game.out)"
 [ "$(sha256sum "${files[@]}")" = "$before" ] || fail "a data file changed"
 [ ! -e TopTenC.tmp ] || fail "TopTenC.tmp left behind"
-echo "passed ($wait): ended ${took} ms after the window was closed, status 0, data files unchanged"
+echo "passed ($wait): ended ${took} ms after the window was closed, status $expected, data files unchanged"
