@@ -1,7 +1,9 @@
 #pragma once
 // What the fuzz targets share: a folder of their own as the current folder, the program's state
 // fresh for each input, and a failed property reported as a crash the fuzzer keeps.
-#include "../support/run_folder.h"
+#include "tests/support/folders.h"
+#include "tests/support/program.h"
+#include "tests/support/topten_file.h"
 
 #include "platform/headless.h"
 #include "platform/system.h"

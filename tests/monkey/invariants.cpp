@@ -7,6 +7,8 @@
 #include "platform/graphics.h"
 #include "platform/headless.h"
 #include "platform/mouse.h"
+#include "player/mouse.h"
+#include "tests/support/table.h"
 
 #include <algorithm>
 #include <sstream>
@@ -15,7 +17,7 @@ namespace monkey {
 
 namespace {
 
-constexpr int LightBlue = 9, Yellow = 14, PegPlayer = 9, PegHouse = 14;
+constexpr int LightBlue = 9, PegPlayer = 9, PegHouse = 14;
 constexpr int ScoreTone = 2200, ScoreToneMs = 300;
 
 template <typename... Parts> [[noreturn]] void Broken(const Parts &...parts) {
@@ -82,10 +84,6 @@ void NumberShown(const char *name, int x, int y, int value) {
 }
 
 } // namespace
-
-bool ButtonShownPressed(int XB, int YB) {
-    return getpixel(XB + 2, YB + 2) == Yellow;
-}
 
 // The menu's light blue frame: its left edge and its top edge.
 bool MenuShownAt(int XMenu, int YMenu) {
@@ -425,7 +423,8 @@ void Invariants::CheckShownNumbers() {
 // One save-under area: held while the menu or the show table is open, and besides that only the
 // area of the title page's menu, which is never put back.
 void Invariants::CheckSaveUnder() {
-    const bool Overlay = ButtonShownPressed(XShowB, YShowB) || ButtonShownPressed(XMenuB, YMenuB) ||
+    const bool Overlay = support::ButtonShownPressed(ShowButton) ||
+                         support::ButtonShownPressed(MenuButton) ||
                          MenuShownAt(XPlayB, YPlayB + 17);
     if (!Overlay && TempBuf != nullptr && TempBuf != TitleSaveUnder_) {
         Broken("a save-under area is held with neither the menu nor the show table open");

@@ -11,7 +11,6 @@ struct InvariantBroken {
 };
 
 // What the table shows, as a person sees it.
-bool ButtonShownPressed(int XB, int YB);
 bool MenuShownAt(int XMenu, int YMenu);
 // The hole of board position Posn (0 start, 1..120 the laps, 121 and more the game hole) on
 // side 1 (HOUSE) or 3 (PLAYER).

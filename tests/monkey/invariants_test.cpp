@@ -2,7 +2,9 @@
 // every rule, and the check must say what broke.
 #include "invariants.h"
 
-#include "../support/run_folder.h"
+#include "tests/support/folders.h"
+#include "tests/support/program.h"
+#include "tests/support/table.h"
 
 #include "core/cycle.h"
 #include "core/gamestate.h"
@@ -125,18 +127,10 @@ class TableRules : public ::testing::Test {
         support::ResetProgramState();
         InitializeDriver();
         InitGlobalVbles();
-        infid = std::fopen("CRDDKCRI.dat", "rb");
-        ASSERT_NE(infid, nullptr);
-        GetBackCard();
-        GetMenu();
-        GetShowTable();
-        DisplayCribbageScreen();
-        InGame = 1;
+        support::LayTable("CRDDKCRI.dat");
         ResetCribBoard();
         ResetScoreTot();
         ResetGameVbles();
-        SetupMouse();
-        ShowCursor();
     }
     void TearDown() override {
         support::ResetProgramState();

@@ -1,6 +1,9 @@
 #include "monkey.h"
 
-#include "../support/run_folder.h"
+#include "tests/support/folders.h"
+#include "tests/support/program.h"
+#include "tests/support/table.h"
+#include "tests/support/topten_file.h"
 
 #include "core/gamestate.h"
 #include "display/layout.h"
@@ -47,26 +50,8 @@ bool TextShows(const char *what) {
     return false;
 }
 
-struct Area {
-    const int &XB, &XE, &YB, &YE;
-};
-
-Area ButtonArea(int Button) {
-    static const Area areas[] = {
-        {XLayB, XLayE, YLayB, YLayE},
-        {XPlayCardB, XPlayCardE, YPlayCardB, YPlayCardE},
-        {XRearrangeB, XRearrangeE, YRearrangeB, YRearrangeE},
-        {XGoB, XGoE, YGoB, YGoE},
-        {XShowB, XShowE, YShowB, YShowE},
-        {XMenuB, XMenuE, YMenuB, YMenuE},
-    };
-    return areas[Button];
-}
-
-bool Pressed(int Button) {
-    const Area a = ButtonArea(Button);
-    return ButtonShownPressed(a.XB, a.YB);
-}
+using support::ButtonArea;
+using support::ButtonShownPressed;
 
 int CountValue(int card) {
     const int rank = (card - 1) % 13 + 1;
@@ -126,18 +111,18 @@ Monkey::Phase Monkey::CurrentPhase() const {
 }
 
 std::string Monkey::PhaseName() const {
-    const bool Rearranging = Pressed(RearrangeButton);
+    const bool Rearranging = ButtonShownPressed(RearrangeButton);
     switch (CurrentPhase()) {
     case Phase::TitlePage:
         return Checks.HandsDealt() > 0 ? "after a text screen" : "title page";
     case Phase::LayAway:
-        return Rearranging              ? "rearranging in the lay-away"
-               : Pressed(LayAwayButton) ? "laying away"
-                                        : "lay-away";
+        return Rearranging                         ? "rearranging in the lay-away"
+               : ButtonShownPressed(LayAwayButton) ? "laying away"
+                                                   : "lay-away";
     case Phase::Play:
-        return Rearranging               ? "rearranging in the play"
-               : Pressed(PlayCardButton) ? "choosing a card"
-                                         : "play";
+        return Rearranging                          ? "rearranging in the play"
+               : ButtonShownPressed(PlayCardButton) ? "choosing a card"
+                                                    : "play";
     case Phase::Other:
         break;
     }
@@ -208,7 +193,7 @@ void Monkey::Act() {
     const int YM = InGame == 1 ? YPlayB + 17 : yr + 350;
     if (MenuShownAt(XM, YM)) {
         ActInMenu(XM, YM);
-    } else if (Pressed(ShowButton)) {
+    } else if (ButtonShownPressed(ShowButton)) {
         if (Chance(0.75)) {
             ClickButton(ShowButton, "SHOW: close the show table");
         } else {
@@ -226,7 +211,7 @@ void Monkey::ActInMenu(int XMenu, int YMenu) {
               Buttons);
     };
     const auto CloseMenu = [&](const std::string &what, int Buttons) {
-        const Area a = ButtonArea(MenuButton);
+        const support::Area a = ButtonArea(MenuButton);
         Click(Between(a.XB, a.XE), Between(a.YB, a.YE), what, Buttons);
     };
     const std::string phase = PhaseName();
@@ -314,7 +299,7 @@ void Monkey::ActAtTable() {
         ClickAnywhere();
         return;
     }
-    if (Pressed(RearrangeButton)) {
+    if (ButtonShownPressed(RearrangeButton)) {
         ActRearranging();
         return;
     }
@@ -374,7 +359,7 @@ void Monkey::ActLayingAway() {
         ClickButton(GoButton, "GO in the lay-away");
     } else if (roll < 13) {
         ClickButton(PlayCardButton, "PLAY A CARD in the lay-away");
-    } else if (!Pressed(LayAwayButton)) {
+    } else if (!ButtonShownPressed(LayAwayButton)) {
         if (roll < 75) {
             ClickButton(LayAwayButton, "LAY AWAY CARDS");
         } else {
@@ -399,7 +384,7 @@ int Monkey::PlayPoints(int Card) {
 }
 
 void Monkey::ActPlaying() {
-    if (!Pressed(PlayCardButton)) {
+    if (!ButtonShownPressed(PlayCardButton)) {
         CardsAtPlayPress_ = TNumPlayerCards;
     }
     std::vector<int> fitting;
@@ -416,8 +401,8 @@ void Monkey::ActPlaying() {
     } else if (roll < 7) {
         ClickButton(RearrangeButton, "REARRANGE CARDS in the play");
     } else if (roll < 13 && (Chaotic() || fitting.empty() || roll < 8)) {
-        ClickButton(GoButton, Pressed(PlayCardButton) ? "GO choosing a card" : "GO");
-    } else if (!Pressed(PlayCardButton)) {
+        ClickButton(GoButton, ButtonShownPressed(PlayCardButton) ? "GO choosing a card" : "GO");
+    } else if (!ButtonShownPressed(PlayCardButton)) {
         if (roll < 85) {
             ClickButton(PlayCardButton, "PLAY A CARD");
         } else if (roll < 92) {
@@ -480,7 +465,7 @@ void Monkey::Click(int x, int y, const std::string &what, int Buttons) {
 }
 
 void Monkey::ClickButton(int Button, const std::string &what) {
-    const Area a = ButtonArea(Button);
+    const support::Area a = ButtonArea(Button);
     Click(Between(a.XB, a.XE), Between(a.YB, a.YE), what);
 }
 

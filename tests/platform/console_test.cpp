@@ -1,7 +1,8 @@
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/headless.h"
-#include "png_reader.h"
+#include "tests/support/folders.h"
+#include "tests/support/png_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -160,10 +161,10 @@ TEST_F(Console, TextScreenPictureUsesTheAttributeColours) {
     TextScreen()[0].attribute = 0x17; // light grey on blue
     TextScreen()[1].attribute = 0x4E; // yellow on red
     cprintf("II");
-    const std::string path = ArtifactPath("platform_textmode.png");
+    const std::string path = (support::ArtifactsDir() / "platform_textmode.png").string();
     ASSERT_TRUE(headless::SavePng(path));
-    RgbPicture picture;
-    ASSERT_TRUE(ReadPng(path, picture));
+    support::RgbPicture picture;
+    ASSERT_TRUE(support::ReadPng(path, picture));
     // Cells are 8 x 16 pixels, the 25 rows from y 40; an I has its stem at x 2..3.
     EXPECT_EQ(picture.At(0, 40), 0x0000AAu);
     EXPECT_EQ(picture.At(3, 46), 0xAAAAAAu);

@@ -1,7 +1,8 @@
 #include "platform/font8x8.h"
 #include "platform/graphics.h"
 #include "platform/headless.h"
-#include "png_reader.h"
+#include "tests/support/folders.h"
+#include "tests/support/png_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -310,10 +311,10 @@ TEST_F(Graphics, BackgroundColourShowsForColourZeroInThePicture) {
     setbkcolor(3);
     putpixel(10, 10, 4);
     EXPECT_EQ(getpixel(0, 0), 0);
-    const std::string path = ArtifactPath("platform_background.png");
+    const std::string path = (support::ArtifactsDir() / "platform_background.png").string();
     ASSERT_TRUE(headless::SavePng(path));
-    RgbPicture picture;
-    ASSERT_TRUE(ReadPng(path, picture));
+    support::RgbPicture picture;
+    ASSERT_TRUE(support::ReadPng(path, picture));
     ASSERT_EQ(picture.width, 640);
     ASSERT_EQ(picture.height, 480);
     EXPECT_EQ(picture.At(0, 0), 0x00AAAAu);
@@ -322,7 +323,7 @@ TEST_F(Graphics, BackgroundColourShowsForColourZeroInThePicture) {
     EXPECT_FALSE(headless::SavePng("/no/such/folder/picture.png"));
     setbkcolor(0);
     ASSERT_TRUE(headless::SavePng(path));
-    ASSERT_TRUE(ReadPng(path, picture));
+    ASSERT_TRUE(support::ReadPng(path, picture));
     EXPECT_EQ(picture.At(0, 0), 0x000000u);
 }
 

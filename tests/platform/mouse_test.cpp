@@ -2,7 +2,8 @@
 #include "platform/headless.h"
 #include "platform/mouse.h"
 #include "platform/system.h"
-#include "png_reader.h"
+#include "tests/support/folders.h"
+#include "tests/support/png_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -108,16 +109,16 @@ TEST_F(Mouse, NoClickIsLostBetweenReads) {
 TEST_F(Mouse, CursorIsDrawnOnlyInThePictureAndOnlyWhenShown) {
     setbkcolor(0);
     Call(4, 100, 100);
-    const std::string path = ArtifactPath("platform_cursor.png");
-    RgbPicture picture;
+    const std::string path = (support::ArtifactsDir() / "platform_cursor.png").string();
+    support::RgbPicture picture;
     ASSERT_TRUE(headless::SavePng(path));
-    ASSERT_TRUE(ReadPng(path, picture));
+    ASSERT_TRUE(support::ReadPng(path, picture));
     EXPECT_EQ(picture.At(100, 100), 0u); // hidden at the start
     EXPECT_EQ(picture.At(101, 105), 0u);
 
     Call(1);
     ASSERT_TRUE(headless::SavePng(path));
-    ASSERT_TRUE(ReadPng(path, picture));
+    ASSERT_TRUE(support::ReadPng(path, picture));
     EXPECT_EQ(picture.At(101, 105), 0xFFFFFFu); // inside the arrow
     EXPECT_EQ(getpixel(101, 105), 0);           // never in the screen's pixels
 }

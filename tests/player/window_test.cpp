@@ -1,6 +1,7 @@
 // The game itself in a real window on a virtual X display: a person's key and clicks through
 // xdotool, the table seen through screenshots, the speaker heard through SDL's disk audio.
-#include "tests/platform/png_reader.h"
+#include "tests/support/folders.h"
+#include "tests/support/window.h"
 
 #include <gtest/gtest.h>
 
@@ -8,28 +9,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-bool OnPath(const std::string &program) {
-    return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-std::string ReadFile(const fs::path &path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // $1 the run folder, $2 the game. Points are table pixels; the window shows them twice as big.
 // A click is a press and a release 150 ms apart.
@@ -80,30 +66,6 @@ click 73 99                  # EXIT GAME
 wait $pid
 echo $? > status.txt
 )SH";
-
-class Shot {
-  public:
-    explicit Shot(const fs::path &path) {
-        EXPECT_TRUE(ReadPng(path.string(), Picture)) << path;
-        EXPECT_EQ(Picture.width, 1280) << path;
-    }
-    // The colour shown for a pixel of the 640 x 480 table.
-    std::uint32_t At(int x, int y) const {
-        return Picture.width == 1280 ? Picture.At(2 * x + 1, 2 * y + 1) : 0xDEADu;
-    }
-    int Count(int left, int top, int right, int bottom, std::uint32_t colour) const {
-        int n = 0;
-        for (int y = top; y <= bottom; ++y) {
-            for (int x = left; x <= right; ++x) {
-                n += At(x, y) == colour;
-            }
-        }
-        return n;
-    }
-
-  private:
-    RgbPicture Picture;
-};
 
 constexpr std::uint32_t Blue = 0x0000AA, Cyan = 0x00AAAA, LightGrey = 0xAAAAAA,
                         LightBlue = 0x5555FF, LightRed = 0xFF5555, Yellow = 0xFFFF55;
@@ -178,19 +140,16 @@ bool HasClickTone(const ToneRun &t) {
 }
 
 TEST(GameWindow, APersonStartsAGameLaysAwayAndPlaysACard) {
-    if (!OnPath("xvfb-run") || !OnPath("xdotool") || !OnPath("import")) {
+    if (!support::OnPath("xvfb-run") || !support::OnPath("xdotool") || !support::OnPath("import")) {
         GTEST_SKIP() << "xvfb-run, xdotool or imagemagick is not installed";
     }
-    const char *runDir = std::getenv("CRIBBAGE_RUN_DIR");
-    ASSERT_NE(runDir, nullptr);
     // The run folder is a temporary one; the screenshots go to the artifacts afterwards.
-    std::string pattern = (fs::temp_directory_path() / "cribbage-window-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const fs::path dir = pattern;
-    struct Cleanup {
-        fs::path Dir;
-        ~Cleanup() {
-            const fs::path shots = ArtifactPath("player_window");
+    const support::RunFolder folder;
+    const fs::path &dir = folder.Path();
+    struct KeepShots {
+        const fs::path &Dir;
+        ~KeepShots() {
+            const fs::path shots = support::ArtifactsDir() / "player_window";
             fs::create_directories(shots);
             for (const auto &entry : fs::directory_iterator(Dir)) {
                 if (entry.path().extension() == ".png") {
@@ -198,57 +157,51 @@ TEST(GameWindow, APersonStartsAGameLaysAwayAndPlaysACard) {
                                   fs::copy_options::overwrite_existing);
                 }
             }
-            std::error_code ignored;
-            fs::remove_all(Dir, ignored);
         }
-    } cleanup{dir};
-    for (const char *name : {"CRDDKCRI.dat", "instrcr.dat", "TopTenC.dat"}) {
-        fs::copy_file(fs::path(runDir) / name, dir / name);
-    }
-    const std::string topTen = ReadFile(dir / "TopTenC.dat");
-    const fs::path script = dir / "run.sh";
-    std::ofstream(script) << Script;
-    const std::string command = "timeout 120 xvfb-run -a -s '-screen 0 1600x1200x24' sh '" +
-                                script.string() + "' '" + dir.string() + "' '" CRIBBAGE_GAME "'";
-    ASSERT_EQ(std::system(command.c_str()), 0) << ReadFile(dir / "err.txt");
-    EXPECT_EQ(ReadFile(dir / "status.txt"), "0\n") << "EXIT GAME ends with status 0";
-    EXPECT_EQ(ReadFile(dir / "TopTenC.dat"), topTen) << "no game won, no entry";
+    } keep{dir};
+    const std::string topTen = support::ReadFile(dir / "TopTenC.dat");
+    ASSERT_EQ(support::RunUnderXvfb(Script, dir, CRIBBAGE_GAME), 0)
+        << support::ReadFile(dir / "err.txt");
+    EXPECT_EQ(support::ReadFile(dir / "status.txt"), "0\n") << "EXIT GAME ends with status 0";
+    EXPECT_EQ(support::ReadFile(dir / "TopTenC.dat"), topTen) << "no game won, no entry";
 
     {
-        const Shot title(dir / "title.png");
+        const support::WindowShot title(dir / "title.png");
         EXPECT_EQ(title.At(0, 240), LightGrey);
         EXPECT_GT(title.Count(140, 303, 600, 440, LightRed), 400) << "the title";
     }
     {
-        const Shot menu(dir / "menu.png");
+        const support::WindowShot menu(dir / "menu.png");
         EXPECT_EQ(menu.Count(140, 303, 600, 349, LightRed), 0) << "the title is erased";
         EXPECT_EQ(menu.At(268, 360), LightBlue) << "the menu's frame";
         EXPECT_GT(menu.Count(270, 352, 370, 364, Blue), 30) << "NEW GAME";
     }
     {
-        const Shot deal(dir / "deal.png");
+        const support::WindowShot deal(dir / "deal.png");
         EXPECT_EQ(deal.At(33, 400), LightBlue) << "the information box";
         EXPECT_EQ(deal.At(35, 441), Blue) << "LAY CARDS in the message row";
         EXPECT_NE(deal.At(410, 400), Cyan) << "six cards in the fan";
         EXPECT_NE(deal.At(140, 240), Cyan) << "the computer's two cards in the crib";
         EXPECT_EQ(deal.At(160, 240), Cyan);
     }
-    EXPECT_EQ(Shot(dir / "laying.png").At(35, 376), Yellow) << "LAY AWAY CARDS pressed";
+    EXPECT_EQ(support::WindowShot(dir / "laying.png").At(35, 376), Yellow)
+        << "LAY AWAY CARDS pressed";
     {
-        const Shot laid(dir / "laid.png");
+        const support::WindowShot laid(dir / "laid.png");
         EXPECT_EQ(laid.At(35, 376), Cyan) << "LAY AWAY CARDS released";
         EXPECT_EQ(laid.At(395, 400), Cyan) << "four cards left in the fan";
         EXPECT_NE(laid.At(375, 400), Cyan);
         EXPECT_NE(laid.At(170, 240), Cyan) << "four cards in the crib";
     }
     {
-        const Shot played(dir / "played.png");
+        const support::WindowShot played(dir / "played.png");
         EXPECT_EQ(played.At(35, 392), Yellow) << "PLAY A CARD pressed";
         EXPECT_EQ(played.At(375, 400), Cyan) << "three cards left in the fan";
         EXPECT_GT(played.Count(34, 27, 161, 64, 0xFFFFFF), 100) << "card labels in the play box";
     }
-    EXPECT_EQ(Shot(dir / "after.png").At(35, 392), Cyan) << "PLAY A CARD released";
-    EXPECT_EQ(Shot(dir / "ingamemenu.png").At(33, 60), LightBlue) << "the menu over the play box";
+    EXPECT_EQ(support::WindowShot(dir / "after.png").At(35, 392), Cyan) << "PLAY A CARD released";
+    EXPECT_EQ(support::WindowShot(dir / "ingamemenu.png").At(33, 60), LightBlue)
+        << "the menu over the play box";
 
     // The attention signal, then the click tone of each card, at their frequencies.
     const std::vector<ToneRun> tones = ReadTones(dir / "audio.raw");

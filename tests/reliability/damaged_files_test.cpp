@@ -1,6 +1,7 @@
 // Each data file missing, empty, cut short, a folder in its place or unreadable, met where the
 // program reads it: a message that says so, exit status 1, no crash, and no data file changed.
-#include "../support/run_folder.h"
+#include "tests/support/folders.h"
+#include "tests/support/program.h"
 
 #include "core/gamestate.h"
 #include "platform/console.h"

@@ -1,8 +1,10 @@
 #pragma once
-// Reads back the PNG pictures the headless backend writes.
+// Reads back PNG pictures: the headless backend's and screenshots of a real window.
 #include <cstdint>
 #include <string>
 #include <vector>
+
+namespace support {
 
 struct RgbPicture {
     int width = 0, height = 0;
@@ -17,5 +19,4 @@ struct RgbPicture {
 // False when the file is not a readable PNG.
 bool ReadPng(const std::string &path, RgbPicture &picture);
 
-// A path in the artifacts folder (or the current folder) for a picture a test writes.
-std::string ArtifactPath(const std::string &name);
+} // namespace support

@@ -2,8 +2,7 @@
 
 #include <png.h>
 
-#include <cstdlib>
-#include <filesystem>
+namespace support {
 
 bool ReadPng(const std::string &path, RgbPicture &picture) {
     png_image image{};
@@ -20,9 +19,4 @@ bool ReadPng(const std::string &path, RgbPicture &picture) {
     return ok;
 }
 
-std::string ArtifactPath(const std::string &name) {
-    const char *folder = std::getenv("CRIBBAGE_ARTIFACTS");
-    std::filesystem::path dir = folder ? folder : ".";
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
-}
+} // namespace support

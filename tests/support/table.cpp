@@ -1,0 +1,50 @@
+#include "table.h"
+
+#include "core/gamestate.h"
+#include "display/layout.h"
+#include "display/pictures.h"
+#include "platform/graphics.h"
+#include "player/mouse.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace support {
+
+Area ButtonArea(int Button) {
+    const Area areas[] = {
+        {XLayB, XLayE, YLayB, YLayE},
+        {XPlayCardB, XPlayCardE, YPlayCardB, YPlayCardE},
+        {XRearrangeB, XRearrangeE, YRearrangeB, YRearrangeE},
+        {XGoB, XGoE, YGoB, YGoE},
+        {XShowB, XShowE, YShowB, YShowE},
+        {XMenuB, XMenuE, YMenuB, YMenuE},
+    };
+    return areas[Button];
+}
+
+Point ButtonPoint(int Button) {
+    const Area a = ButtonArea(Button);
+    return {(a.XB + a.XE) / 2, (a.YB + a.YE) / 2};
+}
+
+bool ButtonShownPressed(int Button) {
+    const Area a = ButtonArea(Button);
+    return getpixel(a.XB + 2, a.YB + 2) == 14; // yellow
+}
+
+void LayTable(const std::string &PictureFile) {
+    infid = std::fopen(PictureFile.c_str(), "rb");
+    ASSERT_NE(infid, nullptr) << "no picture file " << PictureFile;
+    GetBackCard();
+    GetMenu();
+    GetShowTable();
+    DisplayCribbageScreen();
+    SetupMouse();
+    ShowCursor();
+    InGame = 1;
+    NewSession = 0;
+}
+
+} // namespace support

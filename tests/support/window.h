@@ -1,0 +1,36 @@
+#pragma once
+// A program in a real window on a virtual X display: a shell script drives it with xdotool and
+// takes screenshots, and the test reads them back as the 640 x 480 table.
+#include "png_reader.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace support {
+
+bool OnPath(const std::string &program);
+std::string ReadFile(const std::filesystem::path &file); // empty when it cannot be read
+
+// Writes the script to Dir/run.sh and runs `sh run.sh Dir Program` under xvfb-run, on a
+// 1600 x 1200 screen where the window shows every pixel twice as wide and twice as high, for
+// two minutes at most. Returns the status std::system gives.
+int RunUnderXvfb(const char *Script, const std::filesystem::path &Dir, const std::string &Program);
+
+// A screenshot of the window, seen as the 640 x 480 pixels the program draws. A shot that is
+// not a readable picture of that window is a test failure, and shows no colour at all.
+class WindowShot {
+  public:
+    explicit WindowShot(const std::filesystem::path &png);
+    std::uint32_t At(int x, int y) const; // the colour shown for a pixel, as 0xRRGGBB
+    // How many pixels of the rectangle (bounds included) show the colour.
+    int Count(int left, int top, int right, int bottom, std::uint32_t colour) const;
+    const RgbPicture &Picture() const {
+        return Picture_;
+    }
+
+  private:
+    RgbPicture Picture_;
+};
+
+} // namespace support
