@@ -1,6 +1,6 @@
 #include "house/discard.h"
 
-#include "tests/rules/table.h"
+#include "tests/support/drawn_table.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
 #include "house/houseplay.h"
 
 #include "core/gamestate.h"
-#include "tests/rules/table.h"
+#include "tests/support/case_name.h"
+#include "tests/support/drawn_table.h"
 
 #include <algorithm>
 
@@ -132,12 +133,8 @@ const TurnCase TurnCases[] = {
     {"no cards left", "TD", "", 2, 0, {}, "", "TD", 10, 0, 0},
 };
 
-INSTANTIATE_TEST_SUITE_P(Endings, HouseTurn, ::testing::ValuesIn(TurnCases), [](const auto &Info) {
-    std::string Title = Info.param.Title;
-    std::replace_if(
-        Title.begin(), Title.end(), [](char c) { return !isalnum(c); }, '_');
-    return Title;
-});
+INSTANTIATE_TEST_SUITE_P(Endings, HouseTurn, ::testing::ValuesIn(TurnCases),
+                         [](const auto &Info) { return support::CaseName(Info.param.Title); });
 
 class HouseFan : public TableTest {};
 

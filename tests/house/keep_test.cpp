@@ -1,6 +1,6 @@
 #include "house/keep.h"
 
-#include "tests/rules/cardnames.h"
+#include "tests/support/cardnames.h"
 
 #include <gtest/gtest.h>
 

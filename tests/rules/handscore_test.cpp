@@ -1,6 +1,7 @@
 #include "rules/handscore.h"
 
-#include "tests/rules/cardnames.h"
+#include "tests/support/cardnames.h"
+#include "tests/support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -94,15 +95,7 @@ TEST_P(FindScoreTest, CountsDetailAndPoints) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hands, FindScoreTest, ::testing::ValuesIn(ShowCases),
-                         [](const auto &Info) {
-                             std::string Title = Info.param.Title;
-                             for (char &c : Title) {
-                                 if (!isalnum(static_cast<unsigned char>(c))) {
-                                     c = '_';
-                                 }
-                             }
-                             return Title;
-                         });
+                         [](const auto &Info) { return support::CaseName(Info.param.Title); });
 
 TEST(FindScoreNumbers, FifteensAndPairsCountTheirCombinations) {
     int Hand[6];

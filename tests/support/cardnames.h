@@ -1,5 +1,6 @@
 #pragma once
 // Card codes written as players write them, for readable test tables: "5H", "TC", "JS", "AD".
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,13 +31,18 @@ inline std::string Name(int Card) {
     return {"A23456789TJQK"[(Card - 1) % 13], "DHSC"[(Card - 1) / 13]};
 }
 
-// Positions 1..Num of a card array, as "5H TC".
-inline std::string Names(const int *Cards, int Num) {
+// Cards as "5H TC".
+inline std::string Names(const std::vector<int> &Cards) {
     std::string Text;
-    for (int i = 1; i <= Num; i++) {
-        Text += (i > 1 ? " " : "") + Name(Cards[i]);
+    for (int Card : Cards) {
+        Text += (Text.empty() ? "" : " ") + Name(Card);
     }
     return Text;
+}
+
+// Positions 1..Num of a card array, as "5H TC".
+inline std::string Names(const int *Cards, int Num) {
+    return Names(std::vector<int>(Cards + 1, Cards + 1 + std::max(Num, 0)));
 }
 
 // Copies "5H TC ..." into positions 1.. of a game array and returns the number of cards.

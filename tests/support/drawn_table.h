@@ -1,8 +1,6 @@
 #pragma once
 // The playing table drawn as the game draws it, for the house's drawing turns.
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -11,7 +9,9 @@
 #include "display/layout.h"
 #include "display/pictures.h"
 #include "platform/graphics.h"
-#include "tests/rules/cardnames.h"
+#include "tests/support/cardnames.h"
+#include "tests/support/folders.h"
+#include "tests/support/program.h"
 
 class TableTest : public ::testing::Test {
   protected:
@@ -20,9 +20,7 @@ class TableTest : public ::testing::Test {
     void SetUp() override {
         int Driver = DETECT, Mode = 0;
         initgraph(&Driver, &Mode, "");
-        const char *RunDir = std::getenv("CRIBBAGE_RUN_DIR");
-        ASSERT_NE(RunDir, nullptr);
-        infid = std::fopen((std::string(RunDir) + "/CRDDKCRI.dat").c_str(), "rb");
+        infid = std::fopen((support::RunDir() / "CRDDKCRI.dat").c_str(), "rb");
         ASSERT_NE(infid, nullptr) << "the picture file is made by the build";
         InitGlobalVbles();
         GetBackCard();
@@ -31,12 +29,7 @@ class TableTest : public ::testing::Test {
         HouseWins = PlayerWins = 0;
     }
     void TearDown() override {
-        std::free(BackCardBuf);
-        BackCardBuf = nullptr;
-        if (infid != nullptr) {
-            std::fclose(infid);
-            infid = nullptr;
-        }
+        support::ReleaseProgramResources();
         closegraph();
     }
 
@@ -59,10 +52,6 @@ class TableTest : public ::testing::Test {
     }
 
     void SavePicture(const std::string &Name) {
-        if (const char *Dir = std::getenv("CRIBBAGE_ARTIFACTS")) {
-            std::error_code Error;
-            std::filesystem::create_directories(Dir, Error);
-            EXPECT_TRUE(headless::SavePng(std::string(Dir) + "/" + Name + ".png"));
-        }
+        EXPECT_TRUE(headless::SavePng((support::ArtifactsDir() / (Name + ".png")).string()));
     }
 };
