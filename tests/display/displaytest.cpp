@@ -5,25 +5,16 @@
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/headless.h"
+#include "tests/support/folders.h"
+#include "tests/support/program.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 
 namespace displaytest {
 
-namespace {
-
-std::string EnvOr(const char *Name, const char *Fallback) {
-    const char *Value = std::getenv(Name);
-    return Value != nullptr ? Value : Fallback;
-}
-
-} // namespace
-
 std::string PicturePath() {
-    return EnvOr("CRIBBAGE_RUN_DIR", ".") + "/CRDDKCRI.dat";
+    return (support::RunDir() / "CRDDKCRI.dat").string();
 }
 
 std::vector<unsigned char> ReadPictureFile() {
@@ -57,28 +48,7 @@ void TableTest::SetUp() {
 }
 
 void TableTest::TearDown() {
-    for (unsigned char **Buffer : {&BackCardBuf, &MenuBuf, &ShowBuf, &TempBuf}) {
-        std::free(*Buffer);
-        *Buffer = nullptr;
-    }
-    if (infid != nullptr) {
-        std::fclose(infid);
-        infid = nullptr;
-    }
-}
-
-std::vector<unsigned char> Pixels(int Left, int Top, int Right, int Bottom) {
-    std::vector<unsigned char> p;
-    for (int y = Top; y <= Bottom; y++) {
-        for (int x = Left; x <= Right; x++) {
-            p.push_back(static_cast<unsigned char>(getpixel(x, y)));
-        }
-    }
-    return p;
-}
-
-std::vector<unsigned char> Screen() {
-    return Pixels(0, 0, getmaxx(), getmaxy());
+    support::ReleaseProgramResources();
 }
 
 std::string Difference(const std::vector<unsigned char> &Shown,
@@ -141,9 +111,8 @@ std::string TextScreenContents() {
 }
 
 void SaveArtifact(const std::string &Name) {
-    const std::string Folder = EnvOr("CRIBBAGE_ARTIFACTS", ".");
-    std::filesystem::create_directories(Folder);
-    EXPECT_TRUE(headless::SavePng(Folder + "/" + Name)) << Folder << "/" << Name;
+    const std::string Path = (support::ArtifactsDir() / Name).string();
+    EXPECT_TRUE(headless::SavePng(Path)) << Path;
 }
 
 } // namespace displaytest

@@ -1,6 +1,8 @@
 #pragma once
 // What the display tests share: a started table with the picture file open, screen snapshots,
 // pictures compared with what the screen shows.
+#include "tests/support/screen.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,9 +22,8 @@ class TableTest : public ::testing::Test {
     std::vector<unsigned char> File; // the picture file's bytes
 };
 
-// Every pixel of the rectangle (bounds included), row by row.
-std::vector<unsigned char> Pixels(int Left, int Top, int Right, int Bottom);
-std::vector<unsigned char> Screen();
+using support::Pixels;
+using support::Screen;
 
 // "" when two screens are the same, else how many pixels differ and where the first one lies.
 std::string Difference(const std::vector<unsigned char> &Shown,

@@ -9,13 +9,8 @@ namespace {
 
 constexpr int LineLength = 64, PageLines = 19, NumPages = 8;
 
-std::string RunFolder() {
-    const char *run = std::getenv("CRIBBAGE_RUN_DIR");
-    return run ? run : "";
-}
-
 std::string DeliveredText() {
-    return ReadBytes(RunFolder() + "/instrcr.dat");
+    return ReadBytes((support::RunDir() / "instrcr.dat").string());
 }
 
 std::string Row(const std::string &text, int row) {

@@ -3,7 +3,6 @@
 #include "platform/headless.h"
 #include "platform/system.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -58,11 +57,7 @@ std::string ReadBytes(const std::string &name) {
 }
 
 void TextScreenTest::SetUp() {
-    home = std::filesystem::current_path();
-    std::string pattern = (std::filesystem::temp_directory_path() / "textscreens-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder = pattern;
-    std::filesystem::current_path(folder);
+    folder = std::make_unique<support::TempFolder>();
     headless::Reset();
     headless::SetPollCallback([this] {
         shots.push_back(CurrentScreen());
@@ -80,11 +75,12 @@ void TextScreenTest::SetUp() {
 
 void TextScreenTest::TearDown() {
     headless::SetPollCallback(nullptr);
-    std::filesystem::current_path(home);
-    std::error_code ignored;
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, ignored);
-    std::filesystem::remove_all(folder, ignored);
+    if (folder) { // full permissions back first, for a test that took them away
+        std::error_code ignored;
+        std::filesystem::permissions(folder->Path(), std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ignored);
+        folder.reset();
+    }
 }
 
 void TextScreenTest::Keys(std::vector<int> codes) {
@@ -102,12 +98,7 @@ int TextScreenTest::Run(const std::function<void()> &screen) {
 }
 
 void TextScreenTest::SavePicture(const std::string &name) {
-    const char *artifacts = std::getenv("CRIBBAGE_ARTIFACTS");
-    if (artifacts == nullptr) {
-        artifacts = ARTIFACTS_FOLDER;
-    }
-    std::filesystem::create_directories(artifacts);
-    EXPECT_TRUE(headless::SavePng((std::filesystem::path(artifacts) / name).string()));
+    EXPECT_TRUE(headless::SavePng((support::ArtifactsDir() / name).string()));
 }
 
 void TextScreenTest::SavePictureAt(size_t read, const std::string &name) {

@@ -2,12 +2,14 @@
 // A fixture for the text screens: a fresh folder of its own for every test (the screens read
 // and write their files in the current folder), scripted keys and copies of the screen.
 #include "platform/console.h"
+#include "tests/support/folders.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,10 +50,9 @@ class TextScreenTest : public ::testing::Test {
     std::vector<Screen> shots; // the screen at each key read, before the key
     // Called at each key read, after its copy of the screen, with the number of the read.
     std::function<void(size_t read)> onRead;
-    std::filesystem::path folder;
 
   private:
-    std::filesystem::path home;
+    std::unique_ptr<support::TempFolder> folder;
     std::vector<int> script;
     size_t next = 0;
     std::map<size_t, std::string> pictures;
