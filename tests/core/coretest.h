@@ -1,5 +1,7 @@
 #pragma once
 // What the core tests share: a started table, text recognised on the screen, the tone log.
+#include "tests/support/screen.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,16 +15,10 @@ void StartBareTable();
 // StartBareTable, then the picture file of the run folder opened with the resident pictures
 // loaded, the whole table drawn and the cursor shown.
 void StartTable();
-std::string RunDir();
-std::string ArtifactsDir(); // created when missing
 
 // A press at the current virtual time, released a millisecond later: the next mouse read sees
 // it once.
 void ClickNow(int x, int y, int buttons = 1);
-struct Point {
-    int x, y;
-};
-Point ButtonPoint(int Button); // the middle of a TableButton
 
 // True when the text, in the 8 x 8 font at (x, y), is what the screen shows in this colour:
 // exactly its glyph pixels have the colour, none around them in its box.
@@ -31,8 +27,7 @@ bool TextShown(int x, int y, const std::string &text, int color);
 // True when the drawing leaves the screen as it is: what it draws is already shown.
 bool AlreadyShown(const std::function<void()> &draw);
 
-// Every pixel of the graphics screen.
-std::vector<unsigned char> Screen();
+using support::Screen;
 
 struct Tone {
     unsigned frequency;

@@ -1,5 +1,7 @@
 #include "coretest.h"
 
+#include "tests/support/folders.h"
+
 #include "core/cycle.h"
 #include "core/gamestate.h"
 #include "display/layout.h"
@@ -14,15 +16,11 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
-#include <unistd.h>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 std::string TextRow(int row) {
     std::string text;
@@ -103,23 +101,6 @@ TEST(ResetGameVbles, FreshGameWithADealerDrawnFromTheClock) {
     EXPECT_EQ(dealers.size(), 2u) << "both sides get to deal";
 }
 
-// An empty folder as the current one, for the missing picture file.
-class EmptyFolder {
-  public:
-    EmptyFolder() : previous_(fs::current_path()) {
-        path_ = fs::temp_directory_path() / ("cribbage-core-" + std::to_string(getpid()));
-        fs::create_directories(path_);
-        fs::current_path(path_);
-    }
-    ~EmptyFolder() {
-        fs::current_path(previous_);
-        fs::remove_all(path_);
-    }
-
-  private:
-    fs::path previous_, path_;
-};
-
 TEST(FatalErrors, MessageThenExitStatusOne) {
     {
         SCOPED_TRACE("no graphics");
@@ -136,7 +117,7 @@ TEST(FatalErrors, MessageThenExitStatusOne) {
     }
     {
         SCOPED_TRACE("no picture file");
-        EmptyFolder folder;
+        support::TempFolder folder;
         headless::Reset();
         InitializeDriver();
         InitGlobalVbles();

@@ -1,5 +1,7 @@
 #include "coretest.h"
 
+#include "tests/support/folders.h"
+
 #include "core/deal.h"
 #include "core/gamestate.h"
 #include "display/layout.h"
@@ -64,8 +66,8 @@ TEST(DealInitialCards, SixEachAlternatingFromTheNonDealer) {
         EXPECT_FALSE(AlreadyShown([] {
             DisplayCard(XPlayerB + 5 * CardDispl, YPlayerB, PlayerCards[1]);
         })) << "the check itself must see a different card";
-        headless::SavePng(coretest::ArtifactsDir() +
-                          (userDeals ? "/deal_user.png" : "/deal_house.png"));
+        headless::SavePng(
+            (support::ArtifactsDir() / (userDeals ? "deal_user.png" : "deal_house.png")).string());
     }
 }
 

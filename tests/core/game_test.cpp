@@ -2,6 +2,10 @@
 // buttons and cards by the rules of the lay-away and the play.
 #include "coretest.h"
 
+#include "tests/support/folders.h"
+#include "tests/support/program.h"
+#include "tests/support/table.h"
+
 #include "core/cycle.h"
 #include "core/gamestate.h"
 #include "display/layout.h"
@@ -16,39 +20,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
-
-namespace fs = std::filesystem;
-
-// A temporary current folder with copies of the data files (EXIT GAME may rewrite the top ten).
-class RunFolder {
-  public:
-    RunFolder() : previous_(fs::current_path()) {
-        path_ = fs::temp_directory_path() / ("cribbage-core-game-" + std::to_string(getpid()));
-        fs::create_directories(path_);
-        for (const char *name : {"CRDDKCRI.dat", "instrcr.dat", "TopTenC.dat"}) {
-            fs::copy_file(fs::path(coretest::RunDir()) / name, path_ / name,
-                          fs::copy_options::overwrite_existing);
-        }
-        fs::current_path(path_);
-    }
-    ~RunFolder() {
-        fs::current_path(previous_);
-        fs::remove_all(path_);
-    }
-
-  private:
-    fs::path previous_, path_;
-};
-
-bool Pressed(int XB, int YB) {
-    return getpixel(XB + 2, YB + 2) == 14;
-}
 
 int FirstFittingCard() {
     for (int k = 1; k <= TNumPlayerCards; k++) {
@@ -190,7 +165,7 @@ class StandIn {
                 CheckShowPoints(hand);
             }
             if (!pictureSaved_) {
-                headless::SavePng(coretest::ArtifactsDir() + "/game_show.png");
+                headless::SavePng((support::ArtifactsDir() / "game_show.png").string());
                 pictureSaved_ = true;
             }
         }
@@ -220,7 +195,7 @@ class StandIn {
             return;
         }
         if (NumPlayerCards == 4 && TNumPlayerCards == 0 && TNumHouseCards == 0 &&
-            !Pressed(XPlayCardB, YPlayCardB)) {
+            !support::ButtonShownPressed(PlayCardButton)) {
             CheckPendingShow(); // the wait after the show
             if (static_cast<int>(games.size()) < gamesToPlay_) {
                 return;
@@ -233,7 +208,7 @@ class StandIn {
             Leave();
         } else if (NumPlayerCards > 4) {
             LayAway();
-        } else if (Pressed(XPlayCardB, YPlayCardB)) {
+        } else if (support::ButtonShownPressed(PlayCardButton)) {
             ChooseCards();
         } else {
             TakeTurn();
@@ -251,7 +226,7 @@ class StandIn {
     }
 
     void ChooseNewGame() {
-        if (!Pressed(XMenuB, YMenuB)) {
+        if (!support::ButtonShownPressed(MenuButton)) {
             ClickButton(MenuButton);
             return;
         }
@@ -262,7 +237,7 @@ class StandIn {
     }
 
     void Leave() {
-        if (!Pressed(XMenuB, YMenuB)) {
+        if (!support::ButtonShownPressed(MenuButton)) {
             ClickButton(MenuButton);
         } else {
             headless::QueueKeys(headless::NowMs(), "AB\n\n"); // initials, should they be asked
@@ -271,7 +246,7 @@ class StandIn {
     }
 
     void LayAway() {
-        if (!Pressed(XLayB, YLayB)) {
+        if (!support::ButtonShownPressed(LayAwayButton)) {
             ClickButton(LayAwayButton);
             ChooseKeep();
         } else if (NumPlayerCards == 6) {
@@ -341,7 +316,7 @@ class StandIn {
     }
 
     void ClickButton(TableButton button) {
-        const coretest::Point p = coretest::ButtonPoint(button);
+        const support::Point p = support::ButtonPoint(button);
         Click(p.x, p.y);
     }
 
@@ -375,27 +350,21 @@ int RunProgram(StandIn &standIn, long clockSeconds) {
     headless::SetTimeLimitMs(4 * 3600 * 1000UL);
     headless::QueueKey(0, ' '); // the title page's key
     headless::SetPollCallback([&standIn] { standIn.Poll(); });
-    int status = -1;
-    try {
-        InitializeDriver();
-        InitGlobalVbles();
-        DealCards();
-    } catch (const sys::ProgramExit &end) {
-        status = end.status;
-    } catch (const headless::Starved &starved) {
-        headless::SavePng(coretest::ArtifactsDir() + "/game_starved.png");
-        ADD_FAILURE() << "the game waited for nothing at " << starved.atMs << " ms, InGame "
-                      << InGame << ", cards " << NumPlayerCards << "/" << TNumPlayerCards
-                      << ", house " << TNumHouseCards << ", count " << CountTot;
+    const support::ProgramEnd end = support::RunProgram();
+    if (end.How == support::ProgramEnd::Starved) {
+        headless::SavePng((support::ArtifactsDir() / "game_starved.png").string());
+        ADD_FAILURE() << "the game waited for nothing at " << end.AtMs << " ms, InGame " << InGame
+                      << ", cards " << NumPlayerCards << "/" << TNumPlayerCards << ", house "
+                      << TNumHouseCards << ", count " << CountTot;
     }
     headless::SetPollCallback(nullptr);
-    return status;
+    return end.Status;
 }
 
 TEST(WholeGames, EveryPointPassesThroughTheBoardAndTheDealAlternates) {
     for (long seed : {1700000000L, 1700004321L}) {
         SCOPED_TRACE("clock at " + std::to_string(seed));
-        RunFolder folder;
+        support::RunFolder folder;
         StandIn standIn(3);
         EXPECT_EQ(RunProgram(standIn, seed), 0) << "left through EXIT GAME";
         ASSERT_EQ(standIn.games.size(), 3u);
@@ -448,7 +417,7 @@ TEST(WholeGames, NewGameAbandonsTheHandAndStartsASession) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        RunFolder folder;
+        support::RunFolder folder;
         StandIn standIn(1, c.where);
         EXPECT_EQ(RunProgram(standIn, 1700000000L), 0);
         ASSERT_GE(standIn.interruptedHand, 0);

@@ -1,5 +1,7 @@
 #include "coretest.h"
 
+#include "tests/support/table.h"
+
 #include "core/cycle.h"
 #include "core/gamestate.h"
 #include "core/show.h"
@@ -264,7 +266,7 @@ TEST_F(ShowTest, MenuNewGameDuringTheWaitEndsTheShowAtOnce) {
     unsigned long clickedAt = 0;
     Watch([&] {
         if (step == 0 && CribCounted(1)) {
-            const coretest::Point menu = coretest::ButtonPoint(MenuButton);
+            const support::Point menu = support::ButtonPoint(MenuButton);
             coretest::ClickNow(menu.x, menu.y);
             clickedAt = headless::NowMs();
             step = 1;
@@ -280,11 +282,11 @@ TEST_F(ShowTest, MenuNewGameDuringTheWaitEndsTheShowAtOnce) {
 }
 
 TEST_F(ShowTest, OtherButtonsDoNothingAndShowOpensTheTable) {
-    const coretest::Point menu = coretest::ButtonPoint(MenuButton);
-    const coretest::Point show = coretest::ButtonPoint(ShowButton);
+    const support::Point menu = support::ButtonPoint(MenuButton);
+    const support::Point show = support::ButtonPoint(ShowButton);
     struct Case {
         const char *name;
-        std::vector<std::pair<coretest::Point, int>> clicks; // 200 ms apart from the wait's start
+        std::vector<std::pair<support::Point, int>> clicks; // 200 ms apart from the wait's start
         bool tableSeen;
     };
     const Case cases[] = {
