@@ -2,6 +2,8 @@
 // A table on the headless screen, in a run folder of its own, with a script of clicks.
 #include "harness.h"
 
+#include "tests/support/program.h"
+
 #include "core/gamestate.h"
 #include "display/layout.h"
 #include "display/pictures.h"
@@ -37,7 +39,7 @@ class TableTest : public ::testing::Test {
 
     void TearDown() override {
         headless::SetPollCallback(nullptr);
-        TearDownTable();
+        support::ReleaseProgramResources();
         closegraph();
         Folder.reset();
     }

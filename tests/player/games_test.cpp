@@ -2,6 +2,8 @@
 // its hot areas as a person does: one click at a time, each while the game waits for the mouse.
 #include "harness.h"
 
+#include "tests/support/program.h"
+
 #include "core/gamestate.h"
 #include "display/layout.h"
 #include "display/pictures.h"
@@ -255,7 +257,7 @@ void GameUser::Decide() {
         Click(MenuRowPoint(xr + XTitleMenu, yr + YTitleMenu, done ? ExitRow : NewGameRow));
         return;
     }
-    if (ButtonPressed(ShowButton)) {
+    if (ButtonShownPressed(ShowButton)) {
         const std::vector<unsigned char> before = BeforeOverlay_;
         Expect([before] {
             EXPECT_EQ(TempBuf, nullptr);
@@ -264,11 +266,11 @@ void GameUser::Decide() {
         Click(ButtonPoint(ShowButton));
         return;
     }
-    if (ButtonPressed(MenuButton)) {
+    if (ButtonShownPressed(MenuButton)) {
         MenuStep();
         return;
     }
-    if (ButtonPressed(RearrangeButton)) {
+    if (ButtonShownPressed(RearrangeButton)) {
         RearrangeStep();
         return;
     }
@@ -278,7 +280,7 @@ void GameUser::Decide() {
     case Blue:
         if (NumCribCards < 4) {
             LayAwayStep();
-        } else if (ButtonPressed(PlayCardButton)) {
+        } else if (ButtonShownPressed(PlayCardButton)) {
             CardChoiceStep();
         } else {
             TurnStep();
@@ -420,7 +422,7 @@ void GameUser::RearrangeStep() {
 }
 
 void GameUser::LayAwayStep() {
-    const bool started = ButtonPressed(LayAwayButton);
+    const bool started = ButtonShownPressed(LayAwayButton);
     const std::string wait = started ? "laying away" : "before LAY AWAY CARDS";
     if (Extras(wait, true)) {
         return;
@@ -611,11 +613,14 @@ GamesRun PlayGames(unsigned Seed, int Games) {
     headless::SetTimeLimitMs(6UL * 3600 * 1000);
     GameUser user(Seed, Games);
     headless::SetPollCallback([&user] { user.Poll(); });
+    headless::QueueKey(0, ' '); // the title page's key
     int status = -1;
     try {
-        status = RunProgram();
-    } catch (const headless::Starved &s) {
-        ADD_FAILURE() << "seed " << Seed << ": the game starved at " << s.atMs << " ms";
+        const support::ProgramEnd end = support::RunProgram();
+        if (end.How == support::ProgramEnd::Starved) {
+            ADD_FAILURE() << "seed " << Seed << ": the game starved at " << end.AtMs << " ms";
+        }
+        status = end.Status;
     } catch (const ScriptEnded &e) {
         ADD_FAILURE() << "seed " << Seed << ": " << e.After;
     }

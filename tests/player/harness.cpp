@@ -3,69 +3,14 @@
 #include "core/cycle.h"
 #include "core/gamestate.h"
 #include "display/layout.h"
-#include "display/pictures.h"
 #include "platform/graphics.h"
 #include "platform/headless.h"
-#include "platform/system.h"
 #include "player/mouse.h"
 #include "player/rearrange.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <stdexcept>
-#include <unistd.h>
-
-namespace fs = std::filesystem;
-
 namespace playertest {
-
-fs::path RunDir() {
-    const char *dir = std::getenv("CRIBBAGE_RUN_DIR");
-    return dir != nullptr ? fs::path(dir) : fs::path("run");
-}
-
-fs::path ArtifactsDir() {
-    const char *dir = std::getenv("CRIBBAGE_ARTIFACTS");
-    fs::path path = dir != nullptr ? fs::path(dir) : fs::temp_directory_path();
-    fs::create_directories(path);
-    return path;
-}
-
-RunFolder::RunFolder() : Previous_(fs::current_path()) {
-    std::string pattern = (fs::temp_directory_path() / "cribbage-player-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("no temporary folder");
-    }
-    Path_ = pattern;
-    for (const char *name : {"CRDDKCRI.dat", "instrcr.dat", "TopTenC.dat"}) {
-        fs::copy_file(RunDir() / name, Path_ / name);
-    }
-    fs::current_path(Path_);
-}
-
-RunFolder::~RunFolder() {
-    fs::current_path(Previous_);
-    std::error_code ignored;
-    fs::remove_all(Path_, ignored);
-}
-
-Point ButtonPoint(int Button) {
-    struct Area {
-        const int &XB, &XE, &YB, &YE;
-    };
-    const Area areas[] = {
-        {XLayB, XLayE, YLayB, YLayE},
-        {XPlayCardB, XPlayCardE, YPlayCardB, YPlayCardE},
-        {XRearrangeB, XRearrangeE, YRearrangeB, YRearrangeE},
-        {XGoB, XGoE, YGoB, YGoE},
-        {XShowB, XShowE, YShowB, YShowE},
-        {XMenuB, XMenuE, YMenuB, YMenuE},
-    };
-    const Area &a = areas[Button];
-    return {(a.XB + a.XE) / 2, (a.YB + a.YE) / 2};
-}
 
 Point CardPoint(int Posn) {
     CardRectangle r = CardPosn(Posn);
@@ -91,16 +36,6 @@ bool WaitWatcher::Waiting() {
 
 int ColourAt(int x, int y) {
     return getpixel(x, y);
-}
-
-bool ButtonPressed(int Button) {
-    struct Corner {
-        const int &XB, &YB;
-    };
-    const Corner corners[] = {{XLayB, YLayB}, {XPlayCardB, YPlayCardB}, {XRearrangeB, YRearrangeB},
-                              {XGoB, YGoB},   {XShowB, YShowB},         {XMenuB, YMenuB}};
-    const Corner &c = corners[Button];
-    return ColourAt(c.XB + 2, c.YB + 2) == 14;
 }
 
 int MessageColour() {
@@ -146,40 +81,10 @@ std::vector<int> GameState() {
     return s;
 }
 
-int RunProgram() {
-    headless::QueueKey(0, ' ');
-    try {
-        InitializeDriver();
-        InitGlobalVbles();
-        DealCards();
-    } catch (const sys::ProgramExit &end) {
-        return end.status;
-    }
-    ADD_FAILURE() << "the main loop returned";
-    return -1;
-}
-
 void SetUpTable() {
     InitializeDriver();
     InitGlobalVbles();
-    infid = std::fopen("CRDDKCRI.dat", "rb");
-    ASSERT_NE(infid, nullptr) << "no picture file in " << fs::current_path();
-    GetBackCard();
-    GetMenu();
-    GetShowTable();
-    DisplayCribbageScreen();
-    SetupMouse();
-    ShowCursor();
-    InGame = 1;
-    NewSession = 0;
-}
-
-void TearDownTable() {
-    if (infid != nullptr) {
-        BookKeeping();
-    }
-    std::free(TempBuf);
-    TempBuf = nullptr;
+    support::LayTable("CRDDKCRI.dat");
 }
 
 void Script::Add(Point p, std::string Note, std::function<void()> Check, int Buttons,

@@ -1,6 +1,9 @@
 #pragma once
-// What the player tests share: a run folder of their own, the program started as main starts
-// it, clicks given the way a person gives them, and the recognition of the game's waits.
+// What the player tests share: clicks given the way a person gives them, the recognition of the
+// game's waits, and the table as a person sees it.
+#include "tests/support/folders.h"
+#include "tests/support/table.h"
+
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -9,31 +12,13 @@
 
 namespace playertest {
 
-// A fresh temporary folder with copies of the data files, the current folder while it lives
-// (the top-ten file is rewritten at EXIT GAME, so the build's run folder is never used).
-class RunFolder {
-  public:
-    RunFolder();
-    ~RunFolder();
-    RunFolder(const RunFolder &) = delete;
-    RunFolder &operator=(const RunFolder &) = delete;
-    const std::filesystem::path &Path() const {
-        return Path_;
-    }
+using support::ArtifactsDir;
+using support::ButtonPoint;
+using support::ButtonShownPressed;
+using support::Point;
+using support::RunFolder;
 
-  private:
-    std::filesystem::path Path_, Previous_;
-};
-
-std::filesystem::path RunDir();       // the build's run folder with the data files
-std::filesystem::path ArtifactsDir(); // where tests leave pictures for people
-
-// A point inside a hot area.
-struct Point {
-    int x, y;
-};
-Point ButtonPoint(int Button); // a TableButton
-Point CardPoint(int Posn);     // fan position, inside its rectangle's visible part
+Point CardPoint(int Posn); // fan position, inside its rectangle's visible part
 Point MenuRowPoint(int XMenu, int YMenu, int Row);
 
 // A press at the current virtual time and its release HoldMs later, as a person clicks.
@@ -52,8 +37,7 @@ class WaitWatcher {
 
 // The colour a person sees at a point of the table.
 int ColourAt(int x, int y);
-bool ButtonPressed(int Button); // shown yellow
-int MessageColour();            // the fill of the message row
+int MessageColour(); // the fill of the message row
 
 // Every pixel of the graphics screen, as an image.
 std::vector<unsigned char> Screen();
@@ -63,14 +47,9 @@ std::vector<unsigned char> ScreenExcept(int Left, int Top, int Right, int Bottom
 // The whole game state that a click could change.
 std::vector<int> GameState();
 
-// Starts the program as main does: the headless backend reset, the graphics, the defaults,
-// the main loop. The title page's key is queued. Returns the exit status.
-int RunProgram();
-
 // Starts the graphics and lays out an empty table with the pictures loaded, for tests that
 // call the turn routines directly. The picture file is the run folder's.
 void SetUpTable();
-void TearDownTable(); // the pictures released and the picture file closed
 
 // Clicks given one at a time, each when the game next waits for the mouse, with checks of the
 // state in between. A wait that finds the script finished throws ScriptEnded.

@@ -48,7 +48,7 @@ TEST_F(LayAway, CardsGoOnlyAfterLayAwayCardsAndTheSecondEndsIt) {
     Clicks.Add(ButtonPoint(LayAwayButton), "LAY AWAY CARDS");
     AddRefused(ButtonPoint(LayAwayButton), "LAY AWAY CARDS again");
     AddRefused(CardPoint(3), "a card with the right button", 2);
-    Clicks.Add(CardPoint(3), "the nine", [] { EXPECT_TRUE(ButtonPressed(LayAwayButton)); });
+    Clicks.Add(CardPoint(3), "the nine", [] { EXPECT_TRUE(ButtonShownPressed(LayAwayButton)); });
     Clicks.Add(CardPoint(5), "the last card, once the seven", [this] {
         EXPECT_EQ(Crib(), (std::vector<int>{CardOf(2, Clubs), CardOf(3, Clubs), CardOf(9, Clubs)}));
         EXPECT_EQ(NumPlayerCards, 5);
@@ -59,7 +59,7 @@ TEST_F(LayAway, CardsGoOnlyAfterLayAwayCardsAndTheSecondEndsIt) {
                                         CardOf(13, Diamonds)}));
     EXPECT_EQ(Crib(), (std::vector<int>{CardOf(2, Clubs), CardOf(3, Clubs), CardOf(9, Clubs),
                                         CardOf(7, Spades)}));
-    EXPECT_FALSE(ButtonPressed(LayAwayButton));
+    EXPECT_FALSE(ButtonShownPressed(LayAwayButton));
     EXPECT_EQ(MessageColour(), 1);
     ExpectTableMatchesTheCards();
 
@@ -94,7 +94,7 @@ TEST_F(LayAway, RearrangingMidwayLaysAwayTheCardNowShownThere) {
                                         CardOf(7, Spades)}));
     EXPECT_EQ(Hand(), (std::vector<int>{CardOf(9, Clubs), CardOf(11, Hearts), CardOf(13, Diamonds),
                                         CardOf(1, Spades)}));
-    EXPECT_FALSE(ButtonPressed(RearrangeButton));
+    EXPECT_FALSE(ButtonShownPressed(RearrangeButton));
     ExpectTableMatchesTheCards();
 }
 
@@ -105,10 +105,10 @@ TEST_F(LayAway, ShowTableAndMenuComeAndGoInEveryWait) {
     auto same = [table] { EXPECT_TRUE(Screen() == *table) << "the table was not put back"; };
     Clicks.Add(ButtonPoint(ShowButton), "SHOW before LAY AWAY CARDS", keep);
     Clicks.Add(ButtonPoint(ShowButton), "SHOW closes",
-               [] { EXPECT_TRUE(ButtonPressed(ShowButton)); });
+               [] { EXPECT_TRUE(ButtonShownPressed(ShowButton)); });
     Clicks.Add(ButtonPoint(MenuButton), "MENU before LAY AWAY CARDS", same);
     Clicks.Add(ButtonPoint(MenuButton), "MENU closes", [] {
-        EXPECT_TRUE(ButtonPressed(MenuButton));
+        EXPECT_TRUE(ButtonShownPressed(MenuButton));
         EXPECT_NE(TempBuf, nullptr);
     });
     Clicks.Add(ButtonPoint(LayAwayButton), "LAY AWAY CARDS", same);
@@ -150,8 +150,8 @@ TEST_F(LayAway, NewGameReturnsAtOnceAndLeavesHandAndCribAsTheyStood) {
         EXPECT_EQ(NewSession, 1);
         EXPECT_EQ(NumPlayerCards, c.Started ? 5 : 6);
         EXPECT_EQ(NumCribCards, c.Started ? 3 : 2);
-        EXPECT_FALSE(ButtonPressed(LayAwayButton));
-        EXPECT_FALSE(ButtonPressed(RearrangeButton));
+        EXPECT_FALSE(ButtonShownPressed(LayAwayButton));
+        EXPECT_FALSE(ButtonShownPressed(RearrangeButton));
         // What the new session does with the menu.
         ResetScreenNewSession();
         EXPECT_EQ(TempBuf, nullptr);

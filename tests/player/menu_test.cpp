@@ -97,7 +97,7 @@ TEST_F(Menu, AfterATextScreenTheTableIsGivenUpForTheTitlePage) {
             EXPECT_EQ(headless::MouseHideCounter(), 0);
         });
         Clicks.Add(MenuRowPoint(xr + 268, yr + 350, NewGame), "NEW GAME", [] {
-            EXPECT_FALSE(ButtonPressed(MenuButton)) << "no MENU button on the title page";
+            EXPECT_FALSE(ButtonShownPressed(MenuButton)) << "no MENU button on the title page";
         });
         OpenInGame();
         EXPECT_EQ(NewSession, 1);

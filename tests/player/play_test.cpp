@@ -1,5 +1,8 @@
 #include "fixture.h"
 
+#include "tests/support/cardnames.h"
+#include "tests/support/case_name.h"
+
 #include "core/menu.h"
 #include "player/playerplay.h"
 
@@ -165,6 +168,12 @@ const PlayCase PlayCases[] = {
      true},
 };
 
+void PrintTo(const PlayCase &c, std::ostream *Out) {
+    *Out << (c.Series.empty() ? "no series" : "series " + Names(c.Series)) << ", hand "
+         << Names(c.Hand) << ", the computer holds " << c.HouseCards
+         << (c.HouseGoBefore ? " after its GO" : "");
+}
+
 class PlayerPlay : public TableTest, public ::testing::WithParamInterface<PlayCase> {};
 
 Point Where(int Target) {
@@ -205,12 +214,12 @@ TEST_P(PlayerPlay, TurnFollowsTheRulesOfThePlay) {
     EXPECT_EQ(PlayerGo, c.PlayerGoAfter);
     EXPECT_EQ(PlayerWins, c.Declared ? 1 : 0);
     for (TableButton b : {PlayCardButton, GoButton, RearrangeButton}) {
-        EXPECT_FALSE(ButtonPressed(b)) << "button " << b << " left pressed";
+        EXPECT_FALSE(ButtonShownPressed(b)) << "button " << b << " left pressed";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlayerPlay, ::testing::ValuesIn(PlayCases),
-                         [](const auto &info) { return "Case" + std::to_string(info.index); });
+                         [](const auto &info) { return support::CaseName(info.param.Name); });
 
 using PlayerTurn = TableTest;
 
@@ -270,8 +279,8 @@ TEST_F(PlayerTurn, NewGameInTheCardChoiceLeavesAtOnceAndReleasesPlayACard) {
     EXPECT_EQ(NewSession, 1);
     EXPECT_EQ(PlayerWins, 0) << "no test for a winner after NEW GAME";
     EXPECT_EQ(TNumPlayerCards, 2);
-    EXPECT_FALSE(ButtonPressed(PlayCardButton));
-    EXPECT_TRUE(ButtonPressed(MenuButton)) << "the new session releases MENU";
+    EXPECT_FALSE(ButtonShownPressed(PlayCardButton));
+    EXPECT_TRUE(ButtonShownPressed(MenuButton)) << "the new session releases MENU";
 }
 
 TEST_F(PlayerTurn, NewGameAfterATextScreenDrawsNothingOnTheWayOut) {

@@ -1,5 +1,8 @@
 #include "fixture.h"
 
+#include "tests/support/cardnames.h"
+#include "tests/support/case_name.h"
+
 namespace {
 
 using namespace playertest;
@@ -24,6 +27,30 @@ const RearrangeCase RearrangeCases[] = {
     {"SHOW and MENU keep the source card", 6, {1, -1, -1, -2, -2, 5, 0}, {4, 1, 2, 3, 0, 5}},
     {"four cards: the parked places answer nothing", 4, {1, 7, 8, 4, 0}, {3, 1, 2, 0}},
 };
+
+std::string TargetName(int Target) {
+    switch (Target) {
+    case 0:
+        return "REARRANGE";
+    case -1:
+        return "SHOW";
+    case -2:
+        return "MENU";
+    case 7:
+    case 8:
+        return "beside card 4";
+    default:
+        return "card " + std::to_string(Target);
+    }
+}
+
+void PrintTo(const RearrangeCase &c, std::ostream *Out) {
+    *Out << Names(std::vector<int>(SixCards.begin(), SixCards.begin() + c.NumCards))
+         << ", clicked:";
+    for (int Target : c.Clicks) {
+        *Out << " [" << TargetName(Target) << "]";
+    }
+}
 
 class Rearrange : public TableTest, public ::testing::WithParamInterface<RearrangeCase> {};
 
@@ -58,7 +85,7 @@ TEST_P(Rearrange, SwapsCardsPairwiseOnTheTableAndInTheHand) {
         expected.push_back(SixCards[i]);
     }
     EXPECT_EQ(std::vector<int>(PlayerCards + 1, PlayerCards + 1 + c.NumCards), expected);
-    EXPECT_FALSE(ButtonPressed(RearrangeButton));
+    EXPECT_FALSE(ButtonShownPressed(RearrangeButton));
     EXPECT_EQ(TempBuf, nullptr);
     const std::vector<unsigned char> Drawn = Screen();
     ShowCards(XPlayerB, YPlayerB, PlayerCards, NumPlayerCards);
@@ -66,6 +93,6 @@ TEST_P(Rearrange, SwapsCardsPairwiseOnTheTableAndInTheHand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Rearrange, ::testing::ValuesIn(RearrangeCases),
-                         [](const auto &info) { return "Case" + std::to_string(info.index); });
+                         [](const auto &info) { return support::CaseName(info.param.Name); });
 
 } // namespace
