@@ -1,5 +1,7 @@
 #include "fixture.h"
 
+#include "tests/support/case_name.h"
+
 #include "core/score.h"
 #include "core/show.h"
 #include "player/layaway.h"
@@ -50,6 +52,13 @@ const SoundCase SoundCases[] = {
      1000},
 };
 
+void PrintTo(const SoundCase &c, std::ostream *Out) {
+    for (const Heard &h : c.Tones) {
+        *Out << h << " ms, ";
+    }
+    *Out << "over in " << c.LengthMs << " ms (" << c.SilentLengthMs << " ms with the sound off)";
+}
+
 class Sounds : public TableTest, public ::testing::WithParamInterface<SoundCase> {};
 
 TEST_P(Sounds, AreHeardAtTheirFrequenciesAndLengthsAndNotAtAllWithTheSoundOff) {
@@ -71,7 +80,7 @@ TEST_P(Sounds, AreHeardAtTheirFrequenciesAndLengthsAndNotAtAllWithTheSoundOff) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Sounds, ::testing::ValuesIn(SoundCases),
-                         [](const auto &info) { return "Case" + std::to_string(info.index); });
+                         [](const auto &info) { return support::CaseName(info.param.Name); });
 
 using SoundSetting = TableTest;
 
