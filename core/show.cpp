@@ -68,8 +68,7 @@ void LingerOverShow() {
             return;
         }
         if (ButtonHit(MenuButton, x, y, ButtonPushed)) {
-            MenuAction();
-            if (NewSession != 0) {
+            if (MenuAction()) {
                 return;
             }
         } else if (ButtonHit(ShowButton, x, y, ButtonPushed)) {

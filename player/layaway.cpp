@@ -37,8 +37,7 @@ void DoLayAwayP() {
         int ButtonPushed;
         WaitForClick(&x, &y, &ButtonPushed);
         if (ButtonHit(MenuButton, x, y, ButtonPushed)) {
-            MenuAction();
-            if (NewSession == 1) {
+            if (MenuAction()) {
                 return;
             }
         } else if (ButtonHit(LayAwayButton, x, y, ButtonPushed)) {
@@ -68,8 +67,7 @@ void LayAwayP() {
         int ButtonPushed;
         WaitForClick(&x, &y, &ButtonPushed);
         if (ButtonHit(MenuButton, x, y, ButtonPushed)) {
-            MenuAction();
-            if (NewSession == 1) {
+            if (MenuAction()) {
                 break;
             }
         } else if (ButtonHit(ShowButton, x, y, ButtonPushed)) {

@@ -120,11 +120,12 @@ int FanCardHit(unsigned int x, unsigned int y, int ButtonPushed) {
     return 0;
 }
 
-void MenuAction() {
+bool MenuAction() {
     HideCursor();
     PressButton(MenuButton);
     ShowCursor();
     XMenu = XPlayB;
     YMenu = YPlayB + 17;
     DisplayMenu(XMenu, YMenu);
+    return NewSession == 1;
 }

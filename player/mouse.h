@@ -23,6 +23,6 @@ int ButtonHit(TableButton Button, unsigned int x, unsigned int y, int ButtonPush
 int CardHit(int Posn, unsigned int x, unsigned int y, int ButtonPushed); // fan position 1..6
 int FanCardHit(unsigned int x, unsigned int y, int ButtonPushed);        // first position hit, or 0
 
-// The MENU button of every wait: pressed, then the menu over the play area. The caller tests
-// NewSession afterwards.
-void MenuAction();
+// The MENU button of every wait: pressed, then the menu over the play area. True when NEW GAME
+// was chosen there, and the wait must end at once.
+bool MenuAction();

@@ -116,8 +116,7 @@ void DoPPlayCard() {
         int ButtonPushed;
         WaitForClick(&x, &y, &ButtonPushed);
         if (ButtonHit(MenuButton, x, y, ButtonPushed)) {
-            MenuAction();
-            if (NewSession == 1) {
+            if (MenuAction()) {
                 return;
             }
         } else if (ButtonHit(PlayCardButton, x, y, ButtonPushed)) {
@@ -158,8 +157,7 @@ void PlayCardP() {
         int ButtonPushed;
         WaitForClick(&x, &y, &ButtonPushed);
         if (ButtonHit(MenuButton, x, y, ButtonPushed)) {
-            MenuAction();
-            Done = NewSession == 1;
+            Done = MenuAction();
         } else if (ButtonHit(RearrangeButton, x, y, ButtonPushed)) {
             Done = OfferRearrange();
         } else if (ButtonHit(GoButton, x, y, ButtonPushed)) {

@@ -64,8 +64,7 @@ bool ChooseFanPosn(int Pause, int *Posn) {
         int ButtonPushed;
         WaitForClick(&x, &y, &ButtonPushed);
         if (ButtonHit(MenuButton, x, y, ButtonPushed)) {
-            MenuAction();
-            if (NewSession == 1) {
+            if (MenuAction()) {
                 return false;
             }
         } else if (ButtonHit(ShowButton, x, y, ButtonPushed)) {
