@@ -229,11 +229,19 @@ void DisplayInfoBox() {
         line(XBox + Div, YBox + 4 * BoxDivision, XBox + Div, YBox + 5 * BoxDivision);
     }
 
-    struct Caption {
+    setcolor(1);
+    settextstyle(0, 0, 1);
+    for (int c = TitleCaption; c <= MessageCaption; c++) {
+        WriteInfoBoxCaption(static_cast<InfoBoxCaption>(c));
+    }
+}
+
+void WriteInfoBoxCaption(InfoBoxCaption Caption) {
+    struct Place {
         int x, y;
         const char *Text;
     };
-    const Caption Captions[] = {
+    const Place Places[] = {
         {XBox + 4, YBox + 4, "    CRIBBAGE    "},
         {XBox, YBox + BoxDivision + 4, " LAY AWAY CARDS "},
         {XBox, YBox + 2 * BoxDivision + 4, " PLAY A CARD    "},
@@ -243,11 +251,8 @@ void DisplayInfoBox() {
         {XBox + ShowMenuDiv + 4, YBox + 4 * BoxDivision + 4, " MENU"},
         {XBox + 4, YBox + 5 * BoxDivision + 4, "                "},
     };
-    setcolor(1);
-    settextstyle(0, 0, 1);
-    for (const Caption &c : Captions) {
-        outtextxy(c.x, c.y, c.Text);
-    }
+    const Place &p = Places[Caption];
+    outtextxy(p.x, p.y, p.Text);
 }
 
 void DisplayCribBoard(int x, int y) {
@@ -290,10 +295,7 @@ void ResetScreenNewSession() {
         ShowCursor();
     } else if (NewSession == 1) {
         HideCursor();
-        setfillstyle(1, ScreenColor);
-        floodfill(XMenuB + 4, YMenuB + 4, 9);
-        setcolor(1);
-        outtextxy(XMenuB + 4, YMenuB + 4, " MENU");
+        ReleaseButton(MenuButton);
         XMenu = XPlayB;
         YMenu = YPlayB + 17;
         putimage(XMenu, YMenu, TempBuf, COPY_PUT);
