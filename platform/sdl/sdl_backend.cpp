@@ -10,6 +10,7 @@
 
 #include <SDL.h>
 
+#include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -54,6 +55,7 @@ struct Window {
     std::deque<int> keys;
     int buttons = 0;
     SDL_AudioDeviceID audio = 0;
+    bool audioTried = false;
     std::atomic<unsigned> toneFrequency{0};
     double tonePhase = 0; // used by the audio thread only
 };
@@ -83,10 +85,36 @@ void FillTone(void *, Uint8 *stream, int length) {
     }
 }
 
+// With stderr on /dev/null meanwhile: without a device, the sound libraries below SDL print
+// their errors there.
+SDL_AudioDeviceID OpenAudioDeviceQuietly(const SDL_AudioSpec &want, SDL_AudioSpec &have) {
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    const int null = open("/dev/null", O_WRONLY);
+    if (saved >= 0 && null >= 0) {
+        dup2(null, STDERR_FILENO);
+    }
+    SDL_AudioDeviceID device = 0;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    }
+    if (saved >= 0 && null >= 0) {
+        dup2(saved, STDERR_FILENO);
+    }
+    for (const int fd : {saved, null}) {
+        if (fd >= 0) {
+            close(fd);
+        }
+    }
+    return device;
+}
+
+// One attempt per run: without a device the game plays silently, after one line saying so.
 void OpenAudio() {
-    if (w.audio != 0 || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (w.audioTried) {
         return;
     }
+    w.audioTried = true;
     SDL_AudioSpec want{};
     want.freq = SampleRate;
     want.format = AUDIO_S16SYS;
@@ -94,13 +122,14 @@ void OpenAudio() {
     want.samples = 512;
     want.callback = FillTone;
     SDL_AudioSpec have{};
-    w.audio = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (w.audio == 0 || have.format != AUDIO_S16SYS || have.channels != 1 ||
-        have.freq != SampleRate) {
-        if (w.audio != 0) {
-            SDL_CloseAudioDevice(w.audio);
-        }
-        w.audio = 0; // no sound, the game goes on silently
+    w.audio = OpenAudioDeviceQuietly(want, have);
+    if (w.audio != 0 &&
+        (have.format != AUDIO_S16SYS || have.channels != 1 || have.freq != SampleRate)) {
+        SDL_CloseAudioDevice(w.audio);
+        w.audio = 0;
+    }
+    if (w.audio == 0) {
+        std::fputs("no sound device: playing without sound\n", stderr);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -275,6 +276,40 @@ TEST(SdlSpeaker, SoundIsASquareWaveAtItsFrequency) {
                           static_cast<double>(risingEdges.size() - 1);
     EXPECT_NEAR(period, 44100.0 / 441, 1.0);
     EXPECT_LT(risingEdges.size(), 200u); // and it stopped
+}
+
+// Without a sound device the game says so once and plays silently: the device is tried once per
+// run, and what the sound libraries print about it does not reach the terminal.
+TEST(SdlSpeaker, WithoutADeviceOneLineAndSilence) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string file = ::testing::TempDir() + "platform_no_sound.txt";
+    EXPECT_EXIT(
+        {
+            std::FILE *err = std::fopen(file.c_str(), "w");
+            dup2(fileno(err), STDERR_FILENO);
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
+            setenv("SDL_AUDIODRIVER", "alsa", 1);
+            setenv("AUDIODEV", "no-such-sound-device", 1);
+            int driver = DETECT;
+            int mode = 0;
+            initgraph(&driver, &mode, "");
+            for (int tone = 0; tone < 5; ++tone) {
+                sound(2200);
+                delay(10);
+                nosound();
+            }
+            std::fflush(stderr);
+            std::_Exit(graphresult() == grOk ? 0 : 3);
+        },
+        ::testing::ExitedWithCode(0), "");
+    std::string printed;
+    if (std::FILE *in = std::fopen(file.c_str(), "r")) {
+        for (int c; (c = std::fgetc(in)) != EOF;) {
+            printed += static_cast<char>(c);
+        }
+        std::fclose(in);
+    }
+    EXPECT_EQ(printed, "no sound device: playing without sound\n");
 }
 
 TEST(NoDisplay, InitgraphFailsAndTheConsoleUsesTheTerminal) {
