@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -53,6 +54,8 @@ struct Window {
     bool mustRedraw = true;
     Shown shown;
     std::deque<int> keys;
+    // Letters typed from their key events, whose text input events (if any come) are dropped.
+    std::deque<char> typedFromKeys;
     int buttons = 0;
     SDL_AudioDeviceID audio = 0;
     bool audioTried = false;
@@ -246,6 +249,40 @@ void TypeKey(const sdlkeys::ConsoleCodes &codes) {
     }
 }
 
+// A key press counts once, whether its letter comes as a key event, a text event or both (the
+// text event, when there is one, comes after the key event).
+constexpr size_t MostLettersAwaitingText = 16;
+
+void TypeKeyDown(const SDL_Keysym &key) {
+    if (const char letter = sdlkeys::LetterOrSpace(key.sym, key.mod); letter != 0) {
+        TypeKey({1, {static_cast<unsigned char>(letter), 0}});
+        w.typedFromKeys.push_back(letter);
+        if (w.typedFromKeys.size() > MostLettersAwaitingText) {
+            w.typedFromKeys.pop_front(); // no text events come for them
+        }
+        return;
+    }
+    TypeKey(sdlkeys::ForKey(key.sym));
+}
+
+bool SameLetter(char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) ==
+           std::tolower(static_cast<unsigned char>(b));
+}
+
+void TypeText(char character) {
+    // Letters typed before the one that matches got no text event of their own.
+    auto typed = std::find_if(w.typedFromKeys.begin(), w.typedFromKeys.end(),
+                              [character](char letter) { return SameLetter(letter, character); });
+    if (typed != w.typedFromKeys.end()) {
+        w.typedFromKeys.erase(w.typedFromKeys.begin(), typed + 1);
+        return;
+    }
+    if (const int code = sdlkeys::ForText(character); code >= 0) {
+        TypeKey({1, {code, 0}});
+    }
+}
+
 void Handle(const SDL_Event &event) {
     switch (event.type) {
     case SDL_QUIT:
@@ -272,13 +309,11 @@ void Handle(const SDL_Event &event) {
         break;
     case SDL_TEXTINPUT:
         for (const char *c = event.text.text; *c; ++c) {
-            if (const int code = sdlkeys::ForText(*c); code >= 0) {
-                TypeKey({1, {code, 0}});
-            }
+            TypeText(*c);
         }
         break;
     case SDL_KEYDOWN:
-        TypeKey(sdlkeys::ForKey(event.key.keysym.sym));
+        TypeKeyDown(event.key.keysym);
         break;
     default:
         break;

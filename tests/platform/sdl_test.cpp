@@ -221,6 +221,39 @@ TEST_F(DummySdl, KeysReachGetchAsConsoleCodes) {
     EXPECT_EQ(getch(), 13);
 }
 
+// A letter or the space counts once, whether it comes as a key event, a text event or both.
+TEST_F(DummySdl, EachKeyPressTypesItsLetterOnce) {
+    auto pushKey = [](SDL_Keycode sym, Uint16 mod) {
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = sym;
+        key.key.keysym.mod = mod;
+        SDL_PushEvent(&key);
+    };
+    auto pushText = [](const char *text) {
+        SDL_Event event{};
+        event.type = SDL_TEXTINPUT;
+        std::snprintf(event.text.text, sizeof event.text.text, "%s", text);
+        SDL_PushEvent(&event);
+    };
+    pushKey(SDLK_a, KMOD_NONE); // a key event alone, as when no text input reaches the window
+    pushKey(SDLK_b, KMOD_NONE);
+    pushText("b");
+    pushKey(SDLK_c, KMOD_LSHIFT);
+    pushText("C");
+    pushKey(SDLK_d, KMOD_CAPS);
+    pushKey(SDLK_SPACE, KMOD_NONE);
+    pushText(" ");
+    pushText("!"); // text without a letter's key event
+    pushKey(SDLK_e, KMOD_LCTRL);
+    pushKey(SDLK_RETURN, KMOD_NONE);
+    std::string typed;
+    for (int code; (code = getch()) != 13;) {
+        typed += static_cast<char>(code);
+    }
+    EXPECT_EQ(typed, "abCD !");
+}
+
 TEST_F(DummySdl, ClosingTheWindowEndsWithStatusZero) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
