@@ -54,6 +54,10 @@ int MouseY();
 
 bool InGraphicsMode();
 
+// The player closes the window, as the SDL backend sees it: the game's close handler runs, if
+// one is set, and the program ends (sys::ProgramExit with the close status).
+[[noreturn]] void CloseWindow();
+
 // Without a display initgraph fails, and console output goes to the terminal, which is kept
 // here (nothing is printed). getch always takes the queued keys.
 void SetDisplayAvailable(bool available);

@@ -85,6 +85,12 @@ void Reset() {
     sys::srand(1);
     sys::SetExitHook(nullptr);
     sys::SetCloseStatus(0);
+    sys::SetCloseHandler(nullptr);
+}
+
+void CloseWindow() {
+    sys::WindowClosed();
+    throw sys::ProgramExit{sys::CloseStatus()};
 }
 
 unsigned long NowMs() {

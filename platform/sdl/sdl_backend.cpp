@@ -285,10 +285,11 @@ void TypeText(char character) {
 
 void Handle(const SDL_Event &event) {
     switch (event.type) {
-    case SDL_QUIT:
+    case SDL_QUIT: // a signal: the program ends at once
         Quit(sys::CloseStatus());
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+            sys::WindowClosed();
             Quit(sys::CloseStatus());
         }
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
@@ -359,6 +360,8 @@ int ReadTerminalKey() {
 
 bool CreateWindow(std::string &why) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    // Closing the window is handled as it comes, not as a quit that follows it.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         why = SDL_GetError();
         return false;
