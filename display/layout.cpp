@@ -165,6 +165,27 @@ void DrawTitleTexts() {
     settextstyle(0, 0, 1);
     outtextxy(xr + 490, yr + 452, "by the Crib Team");
     outtextxy(xr + 490, yr + 465, "Cribbage 1.0");
+    outtextxy(xr + 16, yr + 465, "Press a key or click");
+}
+
+// A key or a click with any button; the click's button is let go before the menu opens, so
+// that the press does not count in the menu too.
+void WaitForKeyOrClick() {
+    for (;;) {
+        if (kbhit()) {
+            getch();
+            return;
+        }
+        unsigned int x, y;
+        int ButtonPushed;
+        MouseClicks(&x, &y, &ButtonPushed);
+        if (ButtonPushed != 0) {
+            while (ButtonPushed != 0) {
+                MouseClicks(&x, &y, &ButtonPushed);
+            }
+            return;
+        }
+    }
 }
 
 } // namespace
@@ -311,7 +332,7 @@ void DisplayTP() {
     DTPIcon(xr + 154, yr + 35);
     setcolor(12);
     DrawTitleTexts();
-    getch();
+    WaitForKeyOrClick();
     setcolor(ScreenColor);
     DrawTitleTexts();
     XMenu = xr + 268;

@@ -1,5 +1,7 @@
 #include "textscreens/textscreen.h"
 
+#include "platform/console.h"
+
 #include "textscreens/topten.h"
 
 #include <initializer_list>
@@ -28,4 +30,10 @@ FILE *OpenDataFile(const char *name) {
         return nullptr;
     }
     return file;
+}
+
+int GetTextScreenKey() {
+    constexpr int Enter = 13, Esc = 27;
+    const int key = getch();
+    return key == Esc || key == 'q' ? Enter : key;
 }

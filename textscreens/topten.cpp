@@ -164,7 +164,7 @@ void DisplayTopTen() {
     int key;
     do {
         gotoxy(40, 20);
-        key = getch();
+        key = GetTextScreenKey();
     } while (key != 13);
 }
 

@@ -230,6 +230,11 @@ int ReadKey() {
     }
 }
 
+bool KeyWaiting() {
+    headless::Poll();
+    return !state.keys.empty() && state.keys.front().atMs <= state.nowMs;
+}
+
 void MovePointer(int x, int y) {
     (void)x; // no pointer outside the driver
     (void)y;

@@ -469,6 +469,14 @@ int ReadKey() {
     }
 }
 
+bool KeyWaiting() {
+    if (w.window == nullptr) {
+        return false;
+    }
+    PumpEvents();
+    return !w.keys.empty();
+}
+
 void MovePointer(int x, int y) {
     if (w.window == nullptr || SDL_GetMouseFocus() != w.window) {
         return;
