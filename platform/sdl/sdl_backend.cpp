@@ -253,7 +253,26 @@ void TypeKey(const sdlkeys::ConsoleCodes &codes) {
 // text event, when there is one, comes after the key event).
 constexpr size_t MostLettersAwaitingText = 16;
 
-void TypeKeyDown(const SDL_Keysym &key) {
+// F11 and Alt+Enter switch between the window and full screen; they type nothing.
+bool IsFullScreenKey(const SDL_Keysym &key) {
+    return key.sym == SDLK_F11 ||
+           ((key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT) != 0);
+}
+
+void SwitchFullScreen() {
+    const bool full = (SDL_GetWindowFlags(w.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(w.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    w.mustRedraw = true;
+}
+
+void TypeKeyDown(const SDL_KeyboardEvent &event) {
+    const SDL_Keysym &key = event.keysym;
+    if (IsFullScreenKey(key)) {
+        if (event.repeat == 0) {
+            SwitchFullScreen();
+        }
+        return;
+    }
     if (const char letter = sdlkeys::LetterOrSpace(key.sym, key.mod); letter != 0) {
         TypeKey({1, {static_cast<unsigned char>(letter), 0}});
         w.typedFromKeys.push_back(letter);
@@ -314,7 +333,7 @@ void Handle(const SDL_Event &event) {
         }
         break;
     case SDL_KEYDOWN:
-        TypeKeyDown(event.key.keysym);
+        TypeKeyDown(event.key);
         break;
     default:
         break;
@@ -396,7 +415,7 @@ bool CreateWindow(std::string &why) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
-    SDL_SetWindowMinimumSize(w.window, ScreenWidth / 2, ScreenHeight / 2);
+    SDL_SetWindowMinimumSize(w.window, ScreenWidth, ScreenHeight); // a whole scale of 1 at least
     SDL_DisplayMode mode{};
     if (SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(w.window)), &mode) == 0 &&
         mode.refresh_rate > 0) {

@@ -51,10 +51,9 @@ TEST(SdlLetterbox, PictureKeepsItsShapeAndStaysCentred) {
         letterbox::Viewport expected;
     };
     const Case cases[] = {
-        {1280, 960, {0, 0, 1280, 960}},
-        {1920, 1080, {240, 0, 1440, 1080}},
-        {800, 1000, {0, 200, 800, 600}},
-        {641, 480, {0, 0, 640, 480}},
+        {1280, 960, {0, 0, 1280, 960}},   {1920, 1080, {320, 60, 1280, 960}},
+        {800, 1000, {80, 260, 640, 480}}, {641, 480, {0, 0, 640, 480}},
+        {900, 600, {130, 60, 640, 480}},  {2000, 1500, {40, 30, 1920, 1440}},
     };
     for (const Case &c : cases) {
         const letterbox::Viewport v = letterbox::Fit(c.width, c.height, 640, 480);
@@ -62,6 +61,17 @@ TEST(SdlLetterbox, PictureKeepsItsShapeAndStaysCentred) {
         EXPECT_EQ(v.y, c.expected.y);
         EXPECT_EQ(v.width, c.expected.width);
         EXPECT_EQ(v.height, c.expected.height);
+    }
+    // Never an uneven factor: every picture pixel is a square of whole window pixels.
+    for (int width = 640; width <= 2600; width += 7) {
+        for (int height = 480; height <= 2000; height += 11) {
+            const letterbox::Viewport v = letterbox::Fit(width, height, 640, 480);
+            ASSERT_EQ(v.width % 640, 0) << width << " x " << height;
+            ASSERT_EQ(v.width / 640, v.height / 480) << width << " x " << height;
+            ASSERT_LE(v.width, width);
+            ASSERT_LE(v.height, height);
+            ASSERT_TRUE(v.width + 640 > width || v.height + 480 > height) << "the largest";
+        }
     }
     EXPECT_EQ(letterbox::WholeScale(1920, 1040, 640, 480), 2);
     EXPECT_EQ(letterbox::WholeScale(2560, 1400, 640, 480), 2);
@@ -193,7 +203,7 @@ TEST_F(DummySdl, ClicksInAResizedWindowMapBackToThePicture) {
     SDL_Event event{};
     event.type = SDL_MOUSEBUTTONDOWN;
     event.button.button = SDL_BUTTON_LEFT;
-    event.button.x = 20; // the picture starts at x 100
+    event.button.x = 20; // the picture starts at x 180
     event.button.y = 300;
     SDL_PushEvent(&event);
     delay(20);
@@ -252,6 +262,37 @@ TEST_F(DummySdl, EachKeyPressTypesItsLetterOnce) {
         typed += static_cast<char>(code);
     }
     EXPECT_EQ(typed, "abCD !");
+}
+
+// F11 and Alt+Enter switch between the window and full screen, and type nothing; a held key
+// switches once.
+TEST_F(DummySdl, F11AndAltEnterSwitchFullScreen) {
+    auto push = [](SDL_Keycode sym, Uint16 mod, Uint8 repeat = 0) {
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = sym;
+        key.key.keysym.mod = mod;
+        key.key.repeat = repeat;
+        SDL_PushEvent(&key);
+    };
+    auto full = [this] { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0; };
+    ASSERT_FALSE(full());
+    push(SDLK_F11, KMOD_NONE);
+    delay(20);
+    EXPECT_TRUE(full());
+    push(SDLK_RETURN, KMOD_LALT);
+    push(SDLK_RETURN, KMOD_LALT, 1);
+    delay(20);
+    EXPECT_FALSE(full());
+    push(SDLK_KP_ENTER, KMOD_RALT);
+    delay(20);
+    EXPECT_TRUE(full());
+    push(SDLK_F11, KMOD_NONE);
+    delay(20);
+    EXPECT_FALSE(full());
+    push(SDLK_RETURN, KMOD_NONE);
+    EXPECT_EQ(getch(), 13) << "only the plain Enter is a key";
+    EXPECT_EQ(kbhit(), 0);
 }
 
 TEST_F(DummySdl, ClosingTheWindowEndsWithStatusZero) {
