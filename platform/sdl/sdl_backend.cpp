@@ -30,19 +30,9 @@ namespace {
 using platform::ScreenHeight;
 using platform::ScreenWidth;
 
-constexpr Uint32 BlinkMs = 266;      // the text cursor is on and off this long
 constexpr size_t KeyBufferSize = 15; // like the PC's, keys typed beyond it are dropped
 constexpr int SampleRate = 44100;
 constexpr Sint16 ToneAmplitude = 4000;
-
-// What the last presented frame showed, to present again only when something changed.
-struct Shown {
-    unsigned long version = 0;
-    bool graphics = false;
-    bool blinkOn = false;
-    text_info cursor{};
-    texel cells[TextColumns * TextRows]{};
-};
 
 struct Window {
     SDL_Window *window = nullptr;
@@ -51,8 +41,6 @@ struct Window {
     std::vector<std::uint32_t> frame = std::vector<std::uint32_t>(ScreenWidth * ScreenHeight);
     Uint32 framePeriodMs = 16;
     Uint32 lastPresentMs = 0;
-    bool mustRedraw = true;
-    Shown shown;
     std::deque<int> keys;
     // Letters typed from their key events, whose text input events (if any come) are dropped.
     std::deque<char> typedFromKeys;
@@ -148,37 +136,13 @@ letterbox::Viewport PictureInWindow() {
     return PictureIn(width, height);
 }
 
-bool BlinkOn() {
-    return SDL_GetTicks() / BlinkMs % 2 == 0;
-}
-
-Shown Current() {
-    Shown now;
-    now.version = platform::ScreenVersion;
-    now.graphics = platform::InGraphicsMode();
-    if (!now.graphics) {
-        now.blinkOn = BlinkOn();
-        gettextinfo(&now.cursor);
-        std::memcpy(now.cells, TextScreen(), sizeof now.cells);
-    }
-    return now;
-}
-
-bool SameAsShown(const Shown &now) {
-    if (now.graphics != w.shown.graphics) {
-        return false;
-    }
-    if (now.graphics) {
-        return now.version == w.shown.version;
-    }
-    return now.blinkOn == w.shown.blinkOn && now.cursor.curx == w.shown.cursor.curx &&
-           now.cursor.cury == w.shown.cursor.cury &&
-           std::memcmp(now.cells, w.shown.cells, sizeof now.cells) == 0;
-}
-
-void Present(const Shown &now) {
-    platform::ComposeFrame(w.frame.data(), now.blinkOn);
-    SDL_UpdateTexture(w.texture, nullptr, w.frame.data(), ScreenWidth * 4);
+// Only the part of the picture that changed is composed and brought to the texture.
+void Present(const platform::PixelRect &part, Uint32 now) {
+    platform::ComposePart(w.frame.data(), platform::TextCursorOn(now), part);
+    const SDL_Rect changed{part.left, part.top, part.right - part.left + 1,
+                           part.bottom - part.top + 1};
+    SDL_UpdateTexture(w.texture, &changed, w.frame.data() + part.top * ScreenWidth + part.left,
+                      ScreenWidth * 4);
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(w.renderer, &width, &height);
     const letterbox::Viewport v = PictureIn(width, height);
@@ -187,31 +151,29 @@ void Present(const Shown &now) {
     SDL_RenderClear(w.renderer);
     SDL_RenderCopy(w.renderer, w.texture, nullptr, &target);
     SDL_RenderPresent(w.renderer);
-    w.shown = now;
-    w.mustRedraw = false;
-    w.lastPresentMs = SDL_GetTicks();
+    platform::FramePresented(now);
+    w.lastPresentMs = now;
 }
 
 // How long until the frame should be presented again: 0 now, or a wait in ms (a large value
-// when nothing changed).
+// when nothing changes meanwhile). A frame is presented only when a pixel changed.
 Uint32 PresentIfDue() {
     constexpr Uint32 Nothing = 1000;
     if (w.window == nullptr) {
         return Nothing;
     }
-    const Shown now = Current();
-    Uint32 untilBlink = Nothing;
-    if (!now.graphics) {
-        untilBlink = BlinkMs - SDL_GetTicks() % BlinkMs;
-    }
-    if (!w.mustRedraw && SameAsShown(now)) {
+    const Uint32 now = SDL_GetTicks();
+    const Uint32 untilBlink =
+        static_cast<Uint32>(std::min<unsigned long>(platform::MsUntilBlink(now), Nothing));
+    platform::PixelRect part{};
+    if (!platform::FrameChange(now, part)) {
         return untilBlink;
     }
-    const Uint32 since = SDL_GetTicks() - w.lastPresentMs;
+    const Uint32 since = now - w.lastPresentMs;
     if (since < w.framePeriodMs) {
         return w.framePeriodMs - since;
     }
-    Present(now);
+    Present(part, now);
     return untilBlink;
 }
 
@@ -262,7 +224,7 @@ bool IsFullScreenKey(const SDL_Keysym &key) {
 void SwitchFullScreen() {
     const bool full = (SDL_GetWindowFlags(w.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(w.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    w.mustRedraw = true;
+    platform::FrameLost();
 }
 
 void TypeKeyDown(const SDL_KeyboardEvent &event) {
@@ -314,7 +276,7 @@ void Handle(const SDL_Event &event) {
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             ReleaseButtons(); // their release may go to another window
         }
-        w.mustRedraw = true; // exposed, resized, restored ...
+        platform::FrameLost(); // exposed, resized, restored ...
         break;
     case SDL_MOUSEMOTION:
         MouseAt(event.motion.x, event.motion.y);
@@ -435,7 +397,7 @@ bool OpenScreen(std::string &why) {
         return false;
     }
     OpenAudio();
-    w.mustRedraw = true;
+    platform::FrameLost();
     return true;
 }
 
