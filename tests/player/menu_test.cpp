@@ -17,7 +17,6 @@ class Menu : public TableTest {
   protected:
     // The menu opened from the MENU button of a wait, over the play area.
     void OpenInGame() {
-        SettleCaptions();
         Table = Screen();
         Run(MenuAction);
     }
