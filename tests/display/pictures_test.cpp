@@ -235,13 +235,13 @@ TEST_F(TableTest, BoardLabelsAboveTheBoard) {
 class DamagedFile : public TableTest {
   protected:
     void Use(const std::vector<unsigned char> &Bytes) {
-        std::fclose(infid);
+        CloseDataFile(infid);
         Path = ::testing::TempDir() + "damaged_CRDDKCRI.dat";
         FILE *f = std::fopen(Path.c_str(), "wb");
         ASSERT_NE(f, nullptr);
         std::fwrite(Bytes.data(), 1, Bytes.size(), f);
         std::fclose(f);
-        infid = std::fopen(Path.c_str(), "rb");
+        infid = OpenDataFile(Path.c_str());
         ASSERT_NE(infid, nullptr);
     }
     void TearDown() override {

@@ -175,7 +175,7 @@ const Case Cases[] = {
     {Pictures, Damage::Missing, Path::Start, 1, CannotOpen},
     {Pictures, Damage::Empty, Path::Start, 1, PicturesDamaged},
     {Pictures, Damage::Truncated, Path::Start, 1, PicturesDamaged},
-    {Pictures, Damage::Folder, Path::Start, 1, PicturesDamaged},
+    {Pictures, Damage::Folder, Path::Start, 1, CannotOpen},
     {Pictures, Damage::Unreadable, Path::Start, 1, CannotOpen},
     {TopTen, Damage::Missing, Path::BigWinners, 1, TopTenCannotOpen},
     {TopTen, Damage::Empty, Path::BigWinners, 1, TopTenDamaged},
