@@ -1,7 +1,5 @@
 #pragma once
-// What the two text screens share: their frames, their keys and the opening of their data
-// files.
-#include <cstdio>
+// What the two text screens share: their frames and their keys.
 
 // A frame of blank cells in one attribute: rows YBox and YBox + BoxHt from column XBox to
 // XBox + BoxWidth, and the two-column sides XBox - 1, XBox and XBox + BoxWidth,
@@ -10,7 +8,3 @@ void DrawTextFrame(int XBox, int YBox, int BoxWidth, int BoxHt, char attribute);
 
 // One key read on a text screen: Esc and q leave it as Enter does, so they come as Enter (13).
 int GetTextScreenKey();
-
-// Opens an existing ordinary file for reading as raw bytes. Null when it cannot be opened or
-// is no ordinary file (a folder, say), so that no caller goes on to read from it.
-FILE *OpenDataFile(const char *name);

@@ -482,6 +482,10 @@ void StopTone() {
     }
 }
 
+bool SyncFiles() {
+    return true; // the files are on the disk already
+}
+
 long Seconds() {
     return static_cast<long>(std::time(nullptr));
 }
