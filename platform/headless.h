@@ -28,6 +28,15 @@ void QueueKeys(unsigned long atMs, const std::string &keys);
 using PollCallback = std::function<void()>;
 void SetPollCallback(PollCallback callback);
 
+// The poll contract. The game waits for the user only by sampling the mouse every 100 ms (a
+// delay of 100 ms, then a read of position and buttons), and reads the mouse nowhere else. A
+// read calls the poll callback after it has taken the input due, with AtMouseRead() true: the
+// game is in a wait, and input queued from there at NowMs() is taken by the wait's next read.
+// MouseReads() counts the reads since Reset, so a harness can tell the read that takes its
+// click from the reads after it.
+bool AtMouseRead();
+unsigned long MouseReads();
+
 // A wait that finds the virtual clock beyond this limit throws Starved, so a test never hangs
 // on a game that waits for input nobody gives. getch with no key queued throws it at once
 // (unless the callback queues one).

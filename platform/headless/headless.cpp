@@ -32,6 +32,8 @@ struct State {
     std::vector<MouseEvent> mouseEvents; // by time, each kept in the order queued
     std::vector<KeyEvent> keys;
     PollCallback poll;
+    bool atMouseRead = false;
+    unsigned long mouseReads = 0;
     std::vector<ToneRecord> tones;
     bool toneSounding = false;
     bool displayAvailable = true;
@@ -46,7 +48,8 @@ template <typename Event> void InsertByTime(std::vector<Event> &events, const Ev
     events.insert(later, event);
 }
 
-void Poll() {
+void Poll(bool atMouseRead = false) {
+    state.atMouseRead = atMouseRead;
     if (state.poll) {
         PollCallback poll = state.poll; // the callback may replace itself
         poll();
@@ -111,6 +114,14 @@ void QueueKeys(unsigned long atMs, const std::string &keys) {
 
 void SetPollCallback(PollCallback callback) {
     state.poll = std::move(callback);
+}
+
+bool AtMouseRead() {
+    return state.atMouseRead;
+}
+
+unsigned long MouseReads() {
+    return state.mouseReads;
 }
 
 void SetTimeLimitMs(unsigned long limitMs) {
@@ -202,9 +213,10 @@ void Wait(unsigned milliseconds) {
 }
 
 void BeforeMouseRead() {
-    headless::Poll();
     headless::ApplyDueMouseEvents();
     headless::CheckTimeLimit();
+    state.mouseReads++;
+    headless::Poll(true);
 }
 
 int ReadKey() {

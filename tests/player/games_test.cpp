@@ -178,7 +178,6 @@ class GameUser {
 
     std::mt19937 Rng_;
     int GamesToPlay_;
-    WaitWatcher Watcher_;
     unsigned long NextFreeMs_ = 0;
     int ClickMessage_ = 0;
     std::function<void()> Pending_;
@@ -207,7 +206,7 @@ void GameUser::Poll() {
     }
     TextKeysQueued_ = false;
     Watch();
-    const bool waiting = Watcher_.Waiting() && headless::NowMs() >= NextFreeMs_;
+    const bool waiting = headless::AtMouseRead() && headless::NowMs() >= NextFreeMs_;
     if (Pending_ && (waiting || (!PendingAtWaitOnly_ &&
                                  (MessageColour() != ClickMessage_ || PlayerWins || HouseWins)))) {
         auto check = std::move(Pending_);

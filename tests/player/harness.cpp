@@ -27,13 +27,6 @@ void Click(Point p, int Buttons, unsigned long HoldMs) {
     headless::QueueMouse(now + HoldMs, p.x, p.y, 0);
 }
 
-bool WaitWatcher::Waiting() {
-    Times_[0] = Times_[1];
-    Times_[1] = Times_[2];
-    Times_[2] = headless::NowMs();
-    return Times_[1] == Times_[0] + 100 && Times_[2] == Times_[1];
-}
-
 int ColourAt(int x, int y) {
     return getpixel(x, y);
 }
@@ -104,7 +97,7 @@ void Script::Poll() {
     if (Observer) {
         Observer();
     }
-    if (!Watcher_.Waiting() || headless::NowMs() < NextFreeMs_) {
+    if (!headless::AtMouseRead() || headless::NowMs() < NextFreeMs_) {
         return;
     }
     while (!Steps_.empty()) {
