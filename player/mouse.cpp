@@ -3,6 +3,7 @@
 #include "core/gamestate.h"
 #include "core/menu.h"
 #include "display/layout.h"
+#include "display/showtable.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 #include "platform/system.h"
@@ -128,4 +129,21 @@ bool MenuAction() {
     YMenu = YPlayB + 17;
     DisplayMenu(XMenu, YMenu);
     return NewSession == 1;
+}
+
+bool LiveButtons(unsigned int x, unsigned int y, int *ButtonPushed) {
+    if (ButtonHit(MenuButton, x, y, *ButtonPushed)) {
+        *ButtonPushed = 0;
+        return !MenuAction();
+    }
+    if (ButtonHit(ShowButton, x, y, *ButtonPushed)) {
+        *ButtonPushed = 0;
+        DoShow();
+    }
+    return true;
+}
+
+bool WaitForTableClick(unsigned int *Finalx, unsigned int *Finaly, int *ButtonPushed) {
+    WaitForClick(Finalx, Finaly, ButtonPushed);
+    return LiveButtons(*Finalx, *Finaly, ButtonPushed);
 }

@@ -5,7 +5,6 @@
 #include "core/show.h"
 #include "display/layout.h"
 #include "display/pictures.h"
-#include "display/showtable.h"
 #include "platform/graphics.h"
 #include "platform/system.h"
 #include "player/mouse.h"
@@ -114,12 +113,10 @@ void DoPPlayCard() {
     for (;;) {
         unsigned int x, y;
         int ButtonPushed;
-        WaitForClick(&x, &y, &ButtonPushed);
-        if (ButtonHit(MenuButton, x, y, ButtonPushed)) {
-            if (MenuAction()) {
-                return;
-            }
-        } else if (ButtonHit(PlayCardButton, x, y, ButtonPushed)) {
+        if (!WaitForTableClick(&x, &y, &ButtonPushed)) {
+            return;
+        }
+        if (ButtonHit(PlayCardButton, x, y, ButtonPushed)) {
             PlayCardP();
             if (NewSession == 1) {
                 return;
@@ -135,8 +132,6 @@ void DoPPlayCard() {
                 SayGo();
                 return;
             }
-        } else if (ButtonHit(ShowButton, x, y, ButtonPushed)) {
-            DoShow();
         }
     }
 }
@@ -155,9 +150,8 @@ void PlayCardP() {
 
         unsigned int x, y;
         int ButtonPushed;
-        WaitForClick(&x, &y, &ButtonPushed);
-        if (ButtonHit(MenuButton, x, y, ButtonPushed)) {
-            Done = MenuAction();
+        if (!WaitForTableClick(&x, &y, &ButtonPushed)) {
+            Done = true;
         } else if (ButtonHit(RearrangeButton, x, y, ButtonPushed)) {
             Done = OfferRearrange();
         } else if (ButtonHit(GoButton, x, y, ButtonPushed)) {
@@ -165,8 +159,6 @@ void PlayCardP() {
                 SayGo();
                 Done = true;
             }
-        } else if (ButtonHit(ShowButton, x, y, ButtonPushed)) {
-            DoShow();
         } else if (ButtonHit(PlayCardButton, x, y, ButtonPushed)) {
             Done = ClosePlay(CardPlayed) == Closing::Yes;
             if (!Done) {

@@ -4,7 +4,6 @@
 #include "core/score.h"
 #include "display/layout.h"
 #include "display/pictures.h"
-#include "display/showtable.h"
 #include "platform/graphics.h"
 #include "platform/system.h"
 #include "player/mouse.h"
@@ -62,14 +61,10 @@ bool ChooseFanPosn(int Pause, int *Posn) {
     for (;;) {
         unsigned int x, y;
         int ButtonPushed;
-        WaitForClick(&x, &y, &ButtonPushed);
-        if (ButtonHit(MenuButton, x, y, ButtonPushed)) {
-            if (MenuAction()) {
-                return false;
-            }
-        } else if (ButtonHit(ShowButton, x, y, ButtonPushed)) {
-            DoShow();
-        } else if (int k = FanCardHit(x, y, ButtonPushed)) {
+        if (!WaitForTableClick(&x, &y, &ButtonPushed)) {
+            return false;
+        }
+        if (int k = FanCardHit(x, y, ButtonPushed)) {
             Beep(Tone, Pause);
             *Posn = k;
             return true;
