@@ -13,9 +13,9 @@ namespace {
 struct ShownHand {
     const char *Label;
     int LabelDx;
-    int &X, &Y;
+    int X, Y;
     int *Cards;
-    int &NumCards;
+    int NumCards;
     int WhichPlayer;
 };
 

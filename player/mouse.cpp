@@ -26,38 +26,32 @@ MouseRegisters CallMouse(int Service, int cx = 0, int dx = 0) {
     return Regs;
 }
 
-// A button's hot area and its caption; the values are read when used, as the layout is set at
-// start.
+// A button's hot area, where the layout places it now, and its caption.
 struct ButtonArea {
-    const int &XB, &XE, &YB, &YE;
+    Rectangle Hot;
     const char *Caption;
     int CaptionDx; // the caption's x from XB
 };
 
-const ButtonArea &Area(TableButton Button) {
-    static const ButtonArea Areas[] = {
-        {XLayB, XLayE, YLayB, YLayE, " LAY AWAY CARDS", 0},
-        {XPlayCardB, XPlayCardE, YPlayCardB, YPlayCardE, " PLAY A CARD", 0},
-        {XRearrangeB, XRearrangeE, YRearrangeB, YRearrangeE, " REARRANGE CARDS", 0},
-        {XGoB, XGoE, YGoB, YGoE, " GO", 0},
-        {XShowB, XShowE, YShowB, YShowE, " SHOW", 0},
-        {XMenuB, XMenuE, YMenuB, YMenuE, " MENU", 4},
+ButtonArea Area(TableButton Button) {
+    const ButtonArea Areas[] = {
+        {{XLayB, XLayE, YLayB, YLayE}, " LAY AWAY CARDS", 0},
+        {{XPlayCardB, XPlayCardE, YPlayCardB, YPlayCardE}, " PLAY A CARD", 0},
+        {{XRearrangeB, XRearrangeE, YRearrangeB, YRearrangeE}, " REARRANGE CARDS", 0},
+        {{XGoB, XGoE, YGoB, YGoE}, " GO", 0},
+        {{XShowB, XShowE, YShowB, YShowE}, " SHOW", 0},
+        {{XMenuB, XMenuE, YMenuB, YMenuE}, " MENU", 4},
     };
     return Areas[Button];
 }
 
 void DrawButton(TableButton Button, int FillColor) {
-    const ButtonArea &A = Area(Button);
+    const ButtonArea A = Area(Button);
     settextstyle(DEFAULT_FONT, HORIZ_DIR, 1);
     setfillstyle(SOLID_FILL, FillColor);
-    floodfill(A.XB + 4, A.YB + 4, 9);
+    floodfill(A.Hot.XB + 4, A.Hot.YB + 4, 9);
     setcolor(1);
-    outtextxy(A.XB + A.CaptionDx, A.YB + 4, A.Caption);
-}
-
-bool Within(unsigned int v, int Begin, int End) {
-    long Value = static_cast<long>(v);
-    return Begin <= Value && Value <= End;
+    outtextxy(A.Hot.XB + A.CaptionDx, A.Hot.YB + 4, A.Caption);
 }
 
 } // namespace
@@ -100,16 +94,14 @@ void ReleaseButton(TableButton Button) {
 }
 
 int ButtonHit(TableButton Button, unsigned int x, unsigned int y, int ButtonPushed) {
-    const ButtonArea &A = Area(Button);
-    return ButtonPushed == 1 && Within(x, A.XB, A.XE) && Within(y, A.YB, A.YE);
+    return ButtonPushed == 1 && Area(Button).Hot.Contains(x, y);
 }
 
 int CardHit(int Posn, unsigned int x, unsigned int y, int ButtonPushed) {
     if (Posn < 1 || Posn > 6) {
         return 0;
     }
-    const CardRectangle R = CardPosn(Posn);
-    return ButtonPushed == 1 && Within(x, R.XB, R.XE) && Within(y, R.YB, R.YE);
+    return ButtonPushed == 1 && CardPosn(Posn).Contains(x, y);
 }
 
 int FanCardHit(unsigned int x, unsigned int y, int ButtonPushed) {

@@ -13,10 +13,6 @@
 
 namespace {
 
-bool Fits(int Card) {
-    return CountTot + Convert10ToActualValue(Card) <= 31;
-}
-
 bool AnyCardFits() {
     for (int i = 1; i <= TNumPlayerCards; i++) {
         if (Fits(TPlayerCards[i])) {

@@ -316,7 +316,7 @@ class StandIn {
     }
 
     void ClickCard(int posn) {
-        const CardRectangle r = CardPosn(posn);
+        const Rectangle r = CardPosn(posn);
         Click((r.XB + r.XE) / 2, (r.YB + r.YE) / 2);
     }
 

@@ -458,7 +458,7 @@ void Monkey::ClickButton(int Button, const std::string &what) {
 }
 
 void Monkey::ClickCard(int Posn, const std::string &what) {
-    const CardRectangle r = CardPosn(Posn);
+    const Rectangle r = CardPosn(Posn);
     if (r.XB < 0) {
         Click(Between(XPlayerB, XPlayerB + 5 * CardDispl + CardWidth),
               Between(YPlayerB, YPlayerB + CardHt), what + " (no card there)");

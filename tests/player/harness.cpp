@@ -13,7 +13,7 @@
 namespace playertest {
 
 Point CardPoint(int Posn) {
-    CardRectangle r = CardPosn(Posn);
+    const Rectangle r = CardPosn(Posn);
     return {r.XB + 8, r.YB + 60};
 }
 
