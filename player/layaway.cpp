@@ -26,10 +26,7 @@ void LayAwayCard(int k, int Pause) {
 } // namespace
 
 void DoLayAwayP() {
-    HideCursor();
-    WriteMessage(1, 15, XMsgB + 8, "   LAY CARDS   ");
-    ShowCursor();
-    AttentionBeep();
+    AnnounceTurn("   LAY CARDS   ");
 
     for (;;) {
         unsigned int x, y;

@@ -2,6 +2,7 @@
 
 #include "core/gamestate.h"
 #include "core/menu.h"
+#include "core/score.h"
 #include "display/layout.h"
 #include "display/showtable.h"
 #include "platform/graphics.h"
@@ -121,6 +122,13 @@ bool MenuAction() {
     YMenu = YPlayB + 17;
     DisplayMenu(XMenu, YMenu);
     return NewSession == 1;
+}
+
+void AnnounceTurn(const char *Message) {
+    HideCursor();
+    WriteMessage(1, 15, XMsgB + 8, Message);
+    ShowCursor();
+    AttentionBeep();
 }
 
 bool LiveButtons(unsigned int x, unsigned int y, int *ButtonPushed) {

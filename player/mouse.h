@@ -27,6 +27,10 @@ int FanCardHit(unsigned int x, unsigned int y, int ButtonPushed);        // firs
 // was chosen there, and the wait must end at once.
 bool MenuAction();
 
+// The start of each of the player's turns: the message in white on blue, then the attention
+// beep.
+void AnnounceTurn(const char *Message);
+
 // MENU and SHOW, live in every wait of the table: a click on MENU runs the MENU action, one on
 // SHOW the show table, and the click is used up (ButtonPushed 0), so the wait's own tests find
 // nothing and the wait goes on. False when NEW GAME was chosen: the wait must end at once.

@@ -97,10 +97,7 @@ Closing ClosePlay(bool CardPlayed) {
 } // namespace
 
 void DoPPlayCard() {
-    HideCursor();
-    WriteMessage(1, 15, XMsgB + 8, "  PLAY A CARD  ");
-    ShowCursor();
-    AttentionBeep();
+    AnnounceTurn("  PLAY A CARD  ");
     if (TNumPlayerCards == 0) {
         DeclareAWinner();
         return;
