@@ -17,9 +17,13 @@ class Random {
             static_cast<std::uint64_t>(static_cast<std::int64_t>(high) - low) + 1;
         return static_cast<int>(low + static_cast<std::int64_t>((Next() * span) >> 32));
     }
+    // 0 <= x < 1.
+    double Fraction() {
+        return static_cast<double>(Next()) / 4294967296.0;
+    }
     // True with probability p.
     bool Chance(double p) {
-        return static_cast<double>(Next()) < p * 4294967296.0;
+        return Fraction() < p;
     }
 
   private:
