@@ -23,8 +23,9 @@ void QueueKey(unsigned long atMs, int code);
 // The keys of a string: each character's code, a newline as Enter (13).
 void QueueKeys(unsigned long atMs, const std::string &keys);
 
-// Asked at every mouse read, key read and delay, before the queued input is looked at; a
-// test may queue input from it. Pass nullptr to remove.
+// Asked at every delay and key read before the queued input is looked at, and at every mouse
+// read after it (the poll contract below); a test may queue input from it. Pass nullptr to
+// remove.
 using PollCallback = std::function<void()>;
 void SetPollCallback(PollCallback callback);
 
