@@ -24,6 +24,16 @@ int HFifteenArray[21], HNum15Entries, HNum15, HPairArray[13], HNumPairs;
 int HStraightArray[6], HStraightLen, HFlushArray[6], HFlushLen, HNOBS;
 int CFifteenArray[21], CNum15Entries, CNum15, CPairArray[13], CNumPairs;
 int CStraightArray[6], CStraightLen, CFlushArray[6], CFlushLen, CNOBS;
+Dealer WhoDeals() {
+    if (PlayerDeals == 1 && HouseDeals == 0) {
+        return Dealer::Player;
+    }
+    if (HouseDeals == 1 && PlayerDeals == 0) {
+        return Dealer::House;
+    }
+    return Dealer::None;
+}
+
 int Convert13ToActualValue(int Card) {
     if (Card < 1 || Card > 52) {
         return 100;

@@ -30,6 +30,11 @@ extern int P1GameHole, P2GameHole, H1GameHole, H2GameHole;
 // Turn and outcome.
 extern int PlayerDeals, HouseDeals, PlayerWins, HouseWins, GamesWon;
 
+// Who deals the hand: the player when PlayerDeals is 1 and HouseDeals 0, the house the other way
+// round; any other pair of flags names no dealer.
+enum class Dealer { None, Player, House };
+Dealer WhoDeals();
+
 // Session, menu and sound.
 extern int InGame, NewSession, Tone, ScreenColor;
 

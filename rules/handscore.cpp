@@ -235,11 +235,12 @@ static const ShowDetail PlayerDetail{PFifteenArray, &PNum15,        &PNum15Entri
 
 // The crib goes to the dealer of this hand, and the deal passes before it is pegged.
 static void CreditCrib(int ShowScore) {
-    if (HouseDeals == 1 && PlayerDeals == 0) {
+    const Dealer Dealt = WhoDeals();
+    if (Dealt == Dealer::House) {
         HouseDeals = 0;
         PlayerDeals = 1;
         UpdateScore(1, ShowScore);
-    } else if (PlayerDeals == 1 && HouseDeals == 0) {
+    } else if (Dealt == Dealer::Player) {
         HouseDeals = 1;
         PlayerDeals = 0;
         UpdateScore(3, ShowScore);

@@ -32,6 +32,8 @@ struct State {
     std::vector<MouseEvent> mouseEvents; // by time, each kept in the order queued
     std::vector<KeyEvent> keys;
     PollCallback poll;
+    bool atMouseRead = false;
+    unsigned long mouseReads = 0;
     std::vector<ToneRecord> tones;
     bool toneSounding = false;
     bool displayAvailable = true;
@@ -48,7 +50,8 @@ template <typename Event> void InsertByTime(std::vector<Event> &events, const Ev
     events.insert(later, event);
 }
 
-void Poll() {
+void Poll(bool atMouseRead = false) {
+    state.atMouseRead = atMouseRead;
     if (state.poll) {
         PollCallback poll = state.poll; // the callback may replace itself
         poll();
@@ -146,6 +149,14 @@ void SetPollCallback(PollCallback callback) {
     state.poll = std::move(callback);
 }
 
+bool AtMouseRead() {
+    return state.atMouseRead;
+}
+
+unsigned long MouseReads() {
+    return state.mouseReads;
+}
+
 void SetTimeLimitMs(unsigned long limitMs) {
     state.limitMs = limitMs;
 }
@@ -236,10 +247,11 @@ void Wait(unsigned milliseconds) {
 }
 
 void BeforeMouseRead() {
-    headless::Poll();
     headless::PresentUntil(state.nowMs);
     headless::ApplyDueMouseEvents();
     headless::CheckTimeLimit();
+    state.mouseReads++;
+    headless::Poll(true);
 }
 
 int ReadKey() {
