@@ -1,13 +1,13 @@
 #pragma once
 // The platform boundary, kept by the compiler. The build includes this header first in every
 // source of the game's folders (core/ rules/ house/ player/ display/ textscreens/), never in
-// platform/, the tests or the tools. The game reaches the clock, sleep, randomness and the
-// screen only through platform/, so using any other way there is a compile error.
+// platform/, the tests or the tools. The game reaches the clock, sleep, randomness, the screen
+// and its data files only through platform/, so using any other way there is a compile error.
 //
 // A C library call is forbidden by one line in the list below, FORBID(name, "what to use
 // instead"); every use of the name is then an error that says what to use instead. The
-// includes declare the calls of the list and the file calls (stdio, open, stat), which
-// belong to the platform's file service.
+// includes declare the calls of the list; the file calls belong to the platform's file
+// service.
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -24,6 +24,23 @@ FORBID(srand, "sys::srand (platform/system.h)")
 FORBID(time, "sys::time (platform/system.h)")
 FORBID(sleep, "delay (platform/system.h)")
 FORBID(usleep, "delay (platform/system.h)")
+FORBID(fopen, "the file service (platform/files.h)")
+FORBID(fclose, "the file service (platform/files.h)")
+FORBID(fread, "the file service (platform/files.h)")
+FORBID(fwrite, "the file service (platform/files.h)")
+FORBID(fseek, "the file service (platform/files.h)")
+FORBID(ftell, "the file service (platform/files.h)")
+FORBID(rewind, "the file service (platform/files.h)")
+FORBID(remove, "the file service (platform/files.h)")
+FORBID(rename, "the file service (platform/files.h)")
+FORBID(open, "the file service (platform/files.h)")
+FORBID(close, "the file service (platform/files.h)")
+FORBID(read, "the file service (platform/files.h)")
+FORBID(write, "the file service (platform/files.h)")
+FORBID(stat, "the file service (platform/files.h)")
+FORBID(fstat, "the file service (platform/files.h)")
+FORBID(unlink, "the file service (platform/files.h)")
+FORBID(fsync, "the file service (platform/files.h)")
 
 #undef FORBID
 

@@ -27,6 +27,12 @@ auto f() { return std::chrono::steady_clock::now(); }"
 auto f() { return std::chrono::system_clock::now(); }"
   "high_resolution_clock|high_resolution_clock|#include <chrono>
 auto f() { return std::chrono::high_resolution_clock::now(); }"
+  "fopen|fopen|#include <cstdio>
+void f() { std::FILE *file = std::fopen(\"TopTenC.dat\", \"rb\"); (void)file; }"
+  "open|open|#include <fcntl.h>
+int f() { return open(\"TopTenC.dat\", O_RDONLY); }"
+  "unlink|unlink|#include <unistd.h>
+int f() { return unlink(\"TopTenC.dat\"); }"
   "sdl|SDL_h_|#include <SDL2/SDL.h>
 void f() { SDL_Delay(1); }"
   "sdl_part|SDL_stdinc_h_|#include <SDL2/SDL_timer.h>
