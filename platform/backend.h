@@ -1,5 +1,5 @@
 #pragma once
-// What each backend (SDL or headless) provides to the shared platform code. Exactly one backend
+// What each backend (SDL, headless or web) provides to the shared platform code. Exactly one backend
 // is linked into a program.
 #include <string>
 
@@ -19,6 +19,10 @@ void MovePointer(int x, int y);   // the driver moved the cursor (mouse service 
 
 void StartTone(unsigned frequency); // frequency >= 19 Hz
 void StopTone();
+
+// After a data file was rewritten: makes it durable where the backend keeps files elsewhere
+// (the web's IndexedDB); true when done.
+bool SyncFiles();
 
 long Seconds(); // for sys::time
 [[noreturn]] void EndProgram(int status);

@@ -8,6 +8,8 @@
 #include "platform/system.h"
 #include "player/rearrange.h"
 
+#include <cstdint>
+
 namespace {
 
 enum MouseService {
@@ -54,8 +56,10 @@ void DrawButton(TableButton Button, int FillColor) {
     outtextxy(A.XB + A.CaptionDx, A.YB + 4, A.Caption);
 }
 
+// A position far outside (a wrapped negative one) must stay outside, so the comparison is done
+// 64 bits wide, whatever the width of long.
 bool Within(unsigned int v, int Begin, int End) {
-    long Value = static_cast<long>(v);
+    const std::int64_t Value = v;
     return Begin <= Value && Value <= End;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/cycle.h"
 #include "core/gamestate.h"
+#include "platform/backend.h"
 #include "platform/console.h"
 #include "textscreens/textscreen.h"
 
@@ -93,6 +94,9 @@ void WriteTopTenFile(const std::vector<unsigned char> &bytes) {
     const bool closed = std::fclose(fid) == 0;
     if (!written || !closed || std::rename(TopTenTempFile, TopTenFile) != 0) {
         std::remove(TopTenTempFile);
+        Fail(CloseFailure);
+    }
+    if (!backend::SyncFiles()) {
         Fail(CloseFailure);
     }
 }

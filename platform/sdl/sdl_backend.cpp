@@ -426,6 +426,10 @@ void StopTone() {
     }
 }
 
+bool SyncFiles() {
+    return true; // the files are where the game wrote them
+}
+
 long Seconds() {
     return static_cast<long>(std::time(nullptr));
 }
