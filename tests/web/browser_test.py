@@ -1,0 +1,286 @@
+#!/usr/bin/python3
+"""The web page in a real headless Chromium, played with real input events through WebDriver.
+
+A session from the title page through NEW GAME, the lay-away, the play up to the first show,
+the menu with BIG WINNERS, and EXIT GAME with initials typed into the top-ten editor; then the
+page is started again and BIG WINNERS must show those initials. So that a session without a won
+game enters the table, the table kept in IndexedDB is first replaced by one whose last entry
+counts -1 wins.
+
+Usage: browser_test.py BUILD_WEB_DIR. Screenshots of the canvas go to BUILD_WEB_DIR/artifacts/.
+Exit status 0 when every check passed, 1 when one failed, 77 when Chromium or its driver is
+missing.
+"""
+import base64
+import functools
+import http.server
+import os
+import shutil
+import socketserver
+import sys
+import tempfile
+import threading
+import time
+
+try:
+    from selenium import webdriver
+    from selenium.webdriver.chrome.service import Service
+    from selenium.webdriver.common.action_chains import ActionChains
+except ImportError:
+    print('python3-selenium is not installed')
+    sys.exit(77)
+
+BLUE, CYAN, BROWN, LIGHT_GREY = '0000aa', '00aaaa', 'aa5500', 'aaaaaa'
+LIGHT_BLUE, YELLOW, WHITE = '5555ff', 'ffff55', 'ffffff'
+
+# Table points (the canvas is 640 x 480; the page scales it).
+NEW_GAME_ON_TITLE = (308, 358)
+BIG_WINNERS_ON_TITLE = (308, 390)
+LAY_AWAY, PLAY_A_CARD, GO, MENU = (98, 382), (98, 398), (47, 430), (136, 430)
+BIG_WINNERS_IN_GAME, EXIT_GAME_IN_GAME = (73, 67), (73, 99)
+FAN = [(231, 400), (247, 400), (263, 400), (300, 400)]
+MESSAGE_ROW = (34, 440, 162, 453)
+# The tenth row of the top-ten screen: cells 37.. of row 18, 16 pixels a row from y 40.
+TENTH_ENTRY = (288, 312, 368, 328)
+
+
+def find(program, setting):
+    path = os.environ.get(setting) or shutil.which(program)
+    if not path:
+        print(f'{program} not found (set {setting})')
+        sys.exit(77)
+    return path
+
+
+class Server:
+    """The build folder on http://127.0.0.1 at a free port."""
+
+    def __init__(self, folder):
+        handler = functools.partial(Quiet, directory=folder)
+        self.httpd = socketserver.ThreadingTCPServer(('127.0.0.1', 0), handler)
+        self.url = f'http://127.0.0.1:{self.httpd.server_address[1]}/'
+        threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
+
+    def close(self):
+        self.httpd.shutdown()
+        self.httpd.server_close()
+
+
+class Quiet(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+class Page:
+    def __init__(self, driver, artifacts):
+        self.d = driver
+        self.artifacts = artifacts
+        self.failures = []
+
+    # ---- looking at the canvas
+    def js(self, script, *args):
+        return self.d.execute_script(script, *args)
+
+    def pixel(self, x, y):
+        return self.js('''const p = document.getElementById('screen').getContext('2d')
+                              .getImageData(arguments[0], arguments[1], 1, 1).data;
+                          return [p[0], p[1], p[2]].map(v => v.toString(16).padStart(2, '0')).join('');''',
+                       x, y)
+
+    def region(self, box):
+        """The pixels of x0..x1, y0..y1 (exclusive ends) as one string."""
+        return self.js('''const [x0, y0, x1, y1] = arguments[0];
+                          const p = document.getElementById('screen').getContext('2d')
+                              .getImageData(x0, y0, x1 - x0, y1 - y0).data;
+                          let s = '';
+                          for (let i = 0; i < p.length; i += 4) s += p[i] + ',' + p[i+1] + ',' + p[i+2] + ';';
+                          return s;''', list(box))
+
+    def count(self, box, colour):
+        rgb = tuple(int(colour[i:i + 2], 16) for i in (0, 2, 4))
+        cells = self.region(box).split(';')[:-1]
+        return sum(1 for c in cells if tuple(map(int, c.split(','))) == rgb)
+
+    def wait_for(self, what, test, timeout=20):
+        end = time.time() + timeout
+        while time.time() < end:
+            if test():
+                return True
+            time.sleep(0.1)
+        self.fail(f'timed out waiting for {what}')
+        return False
+
+    def shot(self, name):
+        data = self.js("return document.getElementById('screen').toDataURL('image/png');")
+        with open(os.path.join(self.artifacts, name + '.png'), 'wb') as f:
+            f.write(base64.b64decode(data.split(',', 1)[1]))
+
+    def check(self, condition, message):
+        if not condition:
+            self.fail(message)
+
+    def fail(self, message):
+        print('FAILED:', message)
+        self.failures.append(message)
+
+    # ---- real input
+    def click(self, point):
+        canvas = self.d.find_element('id', 'screen')
+        r = self.js('return document.getElementById("screen").getBoundingClientRect().toJSON();')
+        # WebDriver offsets count from the element's centre.
+        dx = int((point[0] + 0.5) * r['width'] / 640 - r['width'] / 2)
+        dy = int((point[1] + 0.5) * r['height'] / 480 - r['height'] / 2)
+        (ActionChains(self.d).move_to_element_with_offset(canvas, dx, dy).pause(0.05)
+         .click_and_hold().pause(0.15).release().perform())
+        time.sleep(0.25)
+
+    def keys(self, text):
+        ActionChains(self.d).send_keys(text).perform()
+        time.sleep(0.2)
+
+    def console_errors(self):
+        return [e['message'] for e in self.d.get_log('browser') if e['level'] == 'SEVERE']
+
+    def load_title(self, url):
+        self.d.get(url)
+        self.wait_for('the title page', lambda: self.pixel(0, 240) == LIGHT_GREY)
+        return self.js('return window.cribbageShownAt;')
+
+
+def seed_table(page):
+    """Nine entries with 9 .. 1 wins and a last one with -1, stored the page's own way."""
+    entries = [(f'{chr(65 + i) * 3}', 9 - i) for i in range(9)] + [('---', -1)]
+    table = b''.join(name.encode() + b'\0' + (wins & 0xFFFF).to_bytes(2, 'little')
+                     for name, wins in entries)
+    ok = page.d.execute_async_script('''const done = arguments[arguments.length - 1];
+        FS.writeFile('/stored/TopTenC.dat', new Uint8Array(arguments[0]));
+        FS.syncfs(false, (error) => done(!error));''', list(table))
+    page.check(ok, 'the seeded table was stored')
+
+
+def play_to_the_first_show(page):
+    """Plays the leftmost card that fits in each turn (GO when none does) until the show."""
+    for _ in range(20):
+        if page.count(MESSAGE_ROW, BROWN) > 200:
+            return True
+        page.click(PLAY_A_CARD)
+        for card in FAN:
+            page.click(card)
+        page.click(PLAY_A_CARD)
+        page.click(GO)
+        time.sleep(0.5)
+    return page.count(MESSAGE_ROW, BROWN) > 200
+
+
+def session(page, url):
+    shown_at = page.load_title(url)
+    print(f'title page shown {shown_at:.0f} ms after the page load')
+    seed_table(page)
+    page.d.refresh()
+    page.wait_for('the title page again', lambda: page.pixel(0, 240) == LIGHT_GREY)
+    page.shot('title')
+    page.check(page.count((140, 303, 600, 440), 'ff5555') > 400, 'the title is drawn')
+
+    page.keys(' ')
+    page.wait_for('the menu', lambda: page.pixel(268, 360) == LIGHT_BLUE)
+    page.shot('menu')
+    page.click(NEW_GAME_ON_TITLE)
+    page.wait_for('the deal', lambda: page.pixel(35, 441) == BLUE)
+    page.shot('deal')
+    page.check(page.pixel(160, 240) == CYAN, 'the table colour')
+    page.check(page.count((232, 332, 400, 478), WHITE) > 3000, 'the hand is face up')
+    page.check(page.pixel(140, 240) != CYAN, "the computer's two cards in the crib")
+
+    page.click(LAY_AWAY)
+    page.wait_for('LAY AWAY CARDS pressed', lambda: page.pixel(35, 376) == YELLOW)
+    page.click(FAN[0])
+    time.sleep(0.5)
+    page.click(FAN[0])
+    page.wait_for('four cards left', lambda: page.pixel(395, 400) == CYAN)
+    page.shot('laid')
+    page.check(page.pixel(170, 240) != CYAN, 'four backs in the crib')
+    tones = page.js('return window.cribbageTones;')
+    page.check(tones['started'] > 0, 'tones were started')
+    print(f"tones started {tones['started']}, audible {tones['audible']}")
+
+    page.check(play_to_the_first_show(page), 'the play reaches the show')
+    page.shot('show')
+
+    page.wait_for('the next deal', lambda: page.pixel(35, 441) == BLUE, timeout=30)
+    page.click(MENU)
+    page.wait_for('the menu in the game', lambda: page.pixel(33, 60) == LIGHT_BLUE)
+    page.shot('ingame-menu')
+    page.click(BIG_WINNERS_IN_GAME)
+    page.wait_for('BIG WINNERS', lambda: page.pixel(0, 240) == '000000')
+    page.shot('big-winners-before')
+    seeded_row = page.region(TENTH_ENTRY)
+    page.keys('\n')
+    page.wait_for('the menu on the title place', lambda: page.pixel(268, 360) == LIGHT_BLUE)
+    page.click((308, 422))  # EXIT GAME
+    page.wait_for('the initials editor', lambda: page.pixel(0, 240) == '000000')
+    page.keys('web\n')
+    time.sleep(1)
+    page.shot('top-ten-after')
+    entered_row = page.region(TENTH_ENTRY)
+    page.check(entered_row != seeded_row, 'the new entry is shown in the table')
+    page.keys('\n')
+    page.wait_for('the ended message', lambda: page.js(
+        "return !document.getElementById('ended').hidden;"))
+    page.check(page.js('return window.cribbageEnded;') == 0, 'EXIT GAME ends with status 0')
+    return entered_row
+
+
+def after_restart(page, entered_row):
+    """Play again: the stored table shows the new initials."""
+    page.d.find_element('id', 'again').click()
+    page.wait_for('the title page after Play again', lambda: page.pixel(0, 240) == LIGHT_GREY)
+    page.keys(' ')
+    page.wait_for('the menu', lambda: page.pixel(268, 360) == LIGHT_BLUE)
+    page.click(BIG_WINNERS_ON_TITLE)
+    page.wait_for('BIG WINNERS', lambda: page.pixel(0, 240) == '000000')
+    time.sleep(0.5)
+    page.shot('big-winners-after-reload')
+    page.check(page.region(TENTH_ENTRY) == entered_row, 'the stored table keeps the initials')
+
+
+def main():
+    build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else 'build-web')
+    artifacts = os.path.join(build, 'artifacts', 'browser')
+    os.makedirs(artifacts, exist_ok=True)
+    chromium = find('chromium', 'CHROMIUM')
+    chromedriver = find('chromedriver', 'CHROMEDRIVER')
+    profile = tempfile.mkdtemp(prefix='cribbage-chromium-')
+    options = webdriver.ChromeOptions()
+    options.binary_location = chromium
+    for argument in ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+                     '--disable-background-networking', '--disable-component-update',
+                     '--disable-sync', f'--user-data-dir={profile}', '--window-size=1400,1100']:
+        options.add_argument(argument)
+    if os.geteuid() == 0:
+        options.add_argument('--no-sandbox')
+    options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
+    server = Server(build)
+    driver = webdriver.Chrome(service=Service(chromedriver), options=options)
+    page = Page(driver, artifacts)
+    try:
+        entered_row = session(page, server.url)
+        after_restart(page, entered_row)
+        errors = page.console_errors()
+        page.check(not errors, f'no console errors: {errors}')
+    except Exception as error:  # a failed step, reported like a failed check
+        page.fail(f'{type(error).__name__}: {error}')
+        page.shot('failure')
+    finally:
+        driver.quit()
+        server.close()
+        shutil.rmtree(profile, ignore_errors=True)
+    print(f'screenshots in {artifacts}')
+    if page.failures:
+        print(f'{len(page.failures)} checks failed')
+        return 1
+    print('browser test passed')
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
