@@ -10,6 +10,11 @@ packages=(
   xvfb xauth xdotool imagemagick sox
   libx11-dev clang-14 libclang-rt-14-dev
 )
+# --web: what the web page is built with; --web-tests: and what its tests run with.
+case "${1:-}" in
+--web) packages+=(emscripten) ;;
+--web-tests) packages+=(emscripten googletest chromium chromium-driver python3-selenium) ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -207,6 +207,7 @@
     stopTone,
     log: (text) => console.log(text),
     ended,
+    never: () => new Promise(() => {}),  // the program waits here once it has ended
     storeFiles,
   };
   Module.canvas = canvas;

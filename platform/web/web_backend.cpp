@@ -27,7 +27,7 @@ constexpr size_t KeyBufferSize = 15; // like the PC's, keys typed beyond it are 
 constexpr unsigned Nothing = 1000;   // how long to sleep when nothing is due
 
 // ---- the page side, in JavaScript (the objects live in Module.web, set up by page.js)
-
+// clang-format off
 EM_JS(void, PagePutFrame, (const std::uint8_t *rgba), { Module.web.putFrame(rgba); });
 // Input since the last call: each event is 4 ints (kind, x, y, value). Returns the count.
 EM_JS(int, PageTakeInput, (int *events, int capacity),
@@ -39,7 +39,8 @@ EM_JS(void, PageLog, (const char *text), { Module.web.log(UTF8ToString(text)); }
 EM_JS(void, PageEnded, (int status, const char *text),
       { Module.web.ended(status, UTF8ToString(text)); });
 EM_ASYNC_JS(int, PageStoreFiles, (), { return await Module.web.storeFiles(); });
-EM_ASYNC_JS(void, PageStayEnded, (), { await new Promise(() = > {}); });
+EM_ASYNC_JS(void, PageStayEnded, (), { await Module.web.never(); });
+// clang-format on
 
 enum InputKind { PointerInput = 1, KeyInput = 2 };
 
