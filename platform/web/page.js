@@ -109,6 +109,7 @@
   };
   window.addEventListener('keydown', (event) => {
     if (event.ctrlKey || event.metaKey || event.altKey || event.isComposing) return;
+    if (!document.getElementById('ended').hidden) return;  // the keys are the page's again
     let code = null, scan = 0;
     if (event.key in Plain) {
       code = Plain[event.key];

@@ -3,7 +3,8 @@
 
 A session from the title page through NEW GAME, the lay-away, the play up to the first show,
 the menu with BIG WINNERS, and EXIT GAME with initials typed into the top-ten editor; then the
-page is started again and BIG WINNERS must show those initials. So that a session without a won
+page is started again and BIG WINNERS must show those initials. Last, a damaged table: its
+fatal message on the canvas and in the page. So that a session without a won
 game enters the table, the table kept in IndexedDB is first replaced by one whose last entry
 counts -1 wins.
 
@@ -147,15 +148,19 @@ class Page:
         return self.js('return window.cribbageShownAt;')
 
 
-def seed_table(page):
-    """Nine entries with 9 .. 1 wins and a last one with -1, stored the page's own way."""
-    entries = [(f'{chr(65 + i) * 3}', 9 - i) for i in range(9)] + [('---', -1)]
-    table = b''.join(name.encode() + b'\0' + (wins & 0xFFFF).to_bytes(2, 'little')
-                     for name, wins in entries)
+def store_table(page, table):
+    """Puts a top-ten table where the page keeps it; it is read at the next start."""
     ok = page.d.execute_async_script('''const done = arguments[arguments.length - 1];
         FS.writeFile('/stored/TopTenC.dat', new Uint8Array(arguments[0]));
         FS.syncfs(false, (error) => done(!error));''', list(table))
-    page.check(ok, 'the seeded table was stored')
+    page.check(ok, 'the table was stored')
+
+
+def seed_table(page):
+    """Nine entries with 9 .. 1 wins and a last one with -1."""
+    entries = [(f'{chr(65 + i) * 3}', 9 - i) for i in range(9)] + [('---', -1)]
+    store_table(page, b''.join(name.encode() + b'\0' + (wins & 0xFFFF).to_bytes(2, 'little')
+                               for name, wins in entries))
 
 
 def play_to_the_first_show(page):
@@ -243,6 +248,24 @@ def after_restart(page, entered_row):
     page.check(page.region(TENTH_ENTRY) == entered_row, 'the stored table keeps the initials')
 
 
+def damaged_table(page):
+    """A stored table cut short: EXIT GAME shows the fatal message, then the page shows it too."""
+    store_table(page, b'WEB\0\1\0')
+    page.d.refresh()
+    page.wait_for('the title page', lambda: page.pixel(0, 240) == LIGHT_GREY)
+    page.keys(' ')
+    page.wait_for('the menu', lambda: page.pixel(268, 360) == LIGHT_BLUE)
+    page.click((308, 422))  # EXIT GAME
+    page.wait_for('the fatal message', lambda: page.pixel(0, 240) == '000000')
+    page.shot('damaged-table')
+    page.keys(' ')
+    page.wait_for('the ended message', lambda: page.js(
+        "return !document.getElementById('ended').hidden;"))
+    text = page.d.find_element('id', 'ended-text').text
+    page.check('TopTenC.dat is damaged' in text, f'the page tells the fatal message: {text!r}')
+    page.check(page.js('return window.cribbageEnded;') == 1, 'a fatal message ends with status 1')
+
+
 def main():
     build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else 'build-web')
     artifacts = os.path.join(build, 'artifacts', 'browser')
@@ -265,6 +288,7 @@ def main():
     try:
         entered_row = session(page, server.url)
         after_restart(page, entered_row)
+        damaged_table(page)
         errors = page.console_errors()
         page.check(not errors, f'no console errors: {errors}')
     except Exception as error:  # a failed step, reported like a failed check
