@@ -1,6 +1,6 @@
 #pragma once
-// What each backend (SDL, headless or web) provides to the shared platform code. Exactly one backend
-// is linked into a program.
+// What each backend (SDL, headless or web) provides to the shared platform code. Exactly one
+// backend is linked into a program.
 #include <string>
 
 namespace backend {

@@ -13,6 +13,7 @@
   const canvas = document.getElementById('screen');
   const context = canvas.getContext('2d');
   const status = document.getElementById('status');
+  const PointerInput = 1, KeyInput = 2;  // the kinds web_backend.cpp reads
   const input = [];  // [kind, x, y, value] waiting for the program
   let wake = null;   // ends the program's current sleep
   let buttons = 0;
@@ -85,7 +86,7 @@
     [lastX, lastY] = toPicture(event);
     buttons = event.pointerType === 'touch' ? (event.type === 'pointerup' ? 0 : 1)
                                             : event.buttons & 7;
-    post(1, lastX, lastY, buttons);
+    post(PointerInput, lastX, lastY, buttons);
   }
   canvas.addEventListener('pointerdown', (event) => {
     startAudio();
@@ -96,9 +97,9 @@
   });
   canvas.addEventListener('pointermove', pointer);
   canvas.addEventListener('pointerup', pointer);
-  canvas.addEventListener('pointercancel', () => post(1, lastX, lastY, buttons = 0));
+  canvas.addEventListener('pointercancel', () => post(PointerInput, lastX, lastY, buttons = 0));
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
-  window.addEventListener('blur', () => post(1, lastX, lastY, buttons = 0));
+  window.addEventListener('blur', () => post(PointerInput, lastX, lastY, buttons = 0));
 
   // ---- keys: the console codes; an extended key is 0 and then its scan code
   const Plain = {Enter: 13, Backspace: 8, Tab: 9, Escape: 27};
@@ -122,7 +123,7 @@
     if (code === null) return;
     startAudio();
     event.preventDefault();  // no scrolling, no going back
-    post(2, code, scan, 0);
+    post(KeyInput, code, scan, 0);
   });
 
   // ---- files: shipped ones in the program's folder, the kept ones from IndexedDB
