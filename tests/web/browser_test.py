@@ -177,6 +177,24 @@ def play_to_the_first_show(page):
     return page.count(MESSAGE_ROW, BROWN) > 200
 
 
+def check_scaling(page):
+    """The canvas at the largest whole factor that fits the window, or shrunk to fit, in 4:3."""
+    for width, height in [(2000, 1300), (1000, 800), (500, 400)]:
+        page.d.set_window_size(width, height)
+        time.sleep(0.3)
+        w, h, inner_w, inner_h = page.js('''const r = document.getElementById('screen')
+            .getBoundingClientRect(); return [r.width, r.height, innerWidth, innerHeight];''')
+        whole = min(inner_w // 640, inner_h // 480)
+        print(f'window {inner_w}x{inner_h}: canvas {w:g}x{h:g}')
+        if whole >= 1:
+            page.check((w, h) == (640 * whole, 480 * whole), f'{w}x{h} in {inner_w}x{inner_h}')
+        else:
+            page.check(w <= inner_w and h <= inner_h and abs(w * 3 - h * 4) <= 4,
+                       f'{w}x{h} shrunk into {inner_w}x{inner_h}')
+    page.d.set_window_size(1400, 1100)
+    time.sleep(0.3)
+
+
 def session(page, url):
     shown_at = page.load_title(url)
     print(f'title page shown {shown_at:.0f} ms after the page load')
@@ -185,6 +203,7 @@ def session(page, url):
     page.wait_for('the title page again', lambda: page.pixel(0, 240) == LIGHT_GREY)
     page.shot('title')
     page.check(page.count((140, 303, 600, 440), 'ff5555') > 400, 'the title is drawn')
+    check_scaling(page)
 
     page.keys(' ')
     page.wait_for('the menu', lambda: page.pixel(268, 360) == LIGHT_BLUE)
