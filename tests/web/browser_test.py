@@ -27,6 +27,10 @@ try:
     from selenium import webdriver
     from selenium.webdriver.chrome.service import Service
     from selenium.webdriver.common.action_chains import ActionChains
+    from selenium.webdriver.common.actions import interaction
+    from selenium.webdriver.common.actions.action_builder import ActionBuilder
+    from selenium.webdriver.common.actions.pointer_input import PointerInput
+    from selenium.webdriver.common.keys import Keys
 except ImportError:
     print('python3-selenium is not installed')
     sys.exit(77)
@@ -36,13 +40,14 @@ LIGHT_BLUE, YELLOW, WHITE = '5555ff', 'ffff55', 'ffffff'
 
 # Table points (the canvas is 640 x 480; the page scales it).
 NEW_GAME_ON_TITLE = (308, 358)
-BIG_WINNERS_ON_TITLE = (308, 390)
+INSTRUCTIONS_ON_TITLE, BIG_WINNERS_ON_TITLE = (308, 374), (308, 390)
 LAY_AWAY, PLAY_A_CARD, GO, MENU = (98, 382), (98, 398), (47, 430), (136, 430)
 BIG_WINNERS_IN_GAME, EXIT_GAME_IN_GAME = (73, 67), (73, 99)
 FAN = [(231, 400), (247, 400), (263, 400), (300, 400)]
 MESSAGE_ROW = (34, 440, 162, 453)
 # The tenth row of the top-ten screen: cells 37.. of row 18, 16 pixels a row from y 40.
 TENTH_ENTRY = (288, 312, 368, 328)
+INSTRUCTION_ROWS = (0, 72, 640, 360)  # the text of a page, without the cursor's row
 
 
 def find(program, setting):
@@ -135,6 +140,29 @@ class Page:
          .click_and_hold().pause(0.15).release().perform())
         time.sleep(0.25)
 
+    def tap(self, point):
+        """A finger on the canvas, as on a tablet."""
+        r = self.js('return document.getElementById("screen").getBoundingClientRect().toJSON();')
+        x = int(r['left'] + (point[0] + 0.5) * r['width'] / 640)
+        y = int(r['top'] + (point[1] + 0.5) * r['height'] / 480)
+        finger = ActionBuilder(self.d, mouse=PointerInput(interaction.POINTER_TOUCH, 'finger'))
+        finger.pointer_action.move_to_location(x, y).pointer_down().pause(0.15).pointer_up()
+        finger.perform()
+        time.sleep(0.25)
+
+    def right_click(self, point):
+        """The right button; returns whether the page kept its context menu away."""
+        self.js('''window.cribbageMenuSeen = null;
+                   window.addEventListener('contextmenu',
+                       (e) => { window.cribbageMenuSeen = e.defaultPrevented; }, {once: true});''')
+        canvas = self.d.find_element('id', 'screen')
+        r = self.js('return document.getElementById("screen").getBoundingClientRect().toJSON();')
+        dx = int((point[0] + 0.5) * r['width'] / 640 - r['width'] / 2)
+        dy = int((point[1] + 0.5) * r['height'] / 480 - r['height'] / 2)
+        ActionChains(self.d).move_to_element_with_offset(canvas, dx, dy).context_click().perform()
+        time.sleep(0.25)
+        return self.js('return window.cribbageMenuSeen;')
+
     def keys(self, text):
         ActionChains(self.d).send_keys(text).perform()
         time.sleep(0.2)
@@ -217,9 +245,11 @@ def session(page, url):
 
     page.click(LAY_AWAY)
     page.wait_for('LAY AWAY CARDS pressed', lambda: page.pixel(35, 376) == YELLOW)
+    page.check(page.right_click(FAN[0]) is True, 'no context menu over the canvas')
+    page.check(page.pixel(395, 400) != CYAN, 'the right button lays no card away')
     page.click(FAN[0])
     time.sleep(0.5)
-    page.click(FAN[0])
+    page.tap(FAN[0])
     page.wait_for('four cards left', lambda: page.pixel(395, 400) == CYAN)
     page.shot('laid')
     page.check(page.pixel(170, 240) != CYAN, 'four backs in the crib')
@@ -255,10 +285,22 @@ def session(page, url):
 
 
 def after_restart(page, entered_row):
-    """Play again: the stored table shows the new initials."""
+    """Play again; the instructions paged with PgDn and PgUp; the stored table shows the new
+    initials in BIG WINNERS."""
     page.d.find_element('id', 'again').click()
     page.wait_for('the title page after Play again', lambda: page.pixel(0, 240) == LIGHT_GREY)
     page.keys(' ')
+    page.wait_for('the menu', lambda: page.pixel(268, 360) == LIGHT_BLUE)
+    page.click(INSTRUCTIONS_ON_TITLE)
+    page.wait_for('the instructions', lambda: page.pixel(0, 240) == '000000')
+    time.sleep(0.3)
+    first = page.region(INSTRUCTION_ROWS)
+    page.keys(Keys.PAGE_DOWN)
+    page.wait_for('the second page', lambda: page.region(INSTRUCTION_ROWS) != first)
+    page.shot('instructions-page-2')
+    page.keys(Keys.PAGE_UP)
+    page.wait_for('the first page again', lambda: page.region(INSTRUCTION_ROWS) == first)
+    page.keys(Keys.ENTER)
     page.wait_for('the menu', lambda: page.pixel(268, 360) == LIGHT_BLUE)
     page.click(BIG_WINNERS_ON_TITLE)
     page.wait_for('BIG WINNERS', lambda: page.pixel(0, 240) == '000000')
