@@ -185,7 +185,6 @@
     putFrame(pointer) {
       const bytes = new Uint8ClampedArray(HEAPU8.buffer, pointer, Width * Height * 4);
       context.putImageData(new ImageData(bytes.slice(), Width, Height), 0, 0);
-      if (window.cribbageShownAt === undefined) window.cribbageShownAt = performance.now();
     },
     takeInput(events, capacity) {
       const count = Math.min(input.length, capacity);

@@ -171,9 +171,19 @@ class Page:
         return [e['message'] for e in self.d.get_log('browser') if e['level'] == 'SEVERE']
 
     def load_title(self, url):
+        """Loads the page; returns when the title page was first seen, in ms from the request."""
         self.d.get(url)
-        self.wait_for('the title page', lambda: self.pixel(0, 240) == LIGHT_GREY)
-        return self.js('return window.cribbageShownAt;')
+        end = time.time() + 20
+        while time.time() < end:
+            shown, at = self.js('''const p = document.getElementById('screen').getContext('2d')
+                                     .getImageData(0, 240, 1, 1).data;
+                                 return [p[0] == 0xaa && p[1] == 0xaa && p[2] == 0xaa,
+                                         performance.now()];''')
+            if shown:
+                return at
+            time.sleep(0.01)
+        self.fail('timed out waiting for the title page')
+        return float('nan')
 
 
 def store_table(page, table):
@@ -225,7 +235,7 @@ def check_scaling(page):
 
 def session(page, url):
     shown_at = page.load_title(url)
-    print(f'title page shown {shown_at:.0f} ms after the page load')
+    print(f'title page shown {shown_at:.0f} ms after the page was requested')
     seed_table(page)
     page.d.refresh()
     page.wait_for('the title page again', lambda: page.pixel(0, 240) == LIGHT_GREY)
