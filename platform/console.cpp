@@ -96,6 +96,7 @@ void Put(unsigned char c, bool graphics) {
 void ResetConsole() {
     currentMode = C80;
     ClearCells();
+    lastPrinted.clear();
 }
 
 int StartTextMode() {

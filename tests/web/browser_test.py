@@ -3,10 +3,10 @@
 
 A session from the title page through NEW GAME, the lay-away, the play up to the first show,
 the menu with BIG WINNERS, and EXIT GAME with initials typed into the top-ten editor; then the
-page is started again and BIG WINNERS must show those initials. Last, a damaged table: its
-fatal message on the canvas and in the page. So that a session without a won
-game enters the table, the table kept in IndexedDB is first replaced by one whose last entry
-counts -1 wins.
+page is started again and BIG WINNERS must show those initials. Last, storage that refuses the
+new table, and a damaged table: their messages on the canvas and in the page. So that a session
+without a won game enters the table, the table kept in IndexedDB is first replaced by one whose
+last entry counts -1 wins.
 
 Usage: browser_test.py BUILD_WEB_DIR. Screenshots of the canvas go to BUILD_WEB_DIR/artifacts/.
 Exit status 0 when every check passed, 1 when one failed, 77 when Chromium or its driver is
@@ -319,6 +319,35 @@ def after_restart(page, entered_row):
     page.check(page.region(TENTH_ENTRY) == entered_row, 'the stored table keeps the initials')
 
 
+def storage_fails(page):
+    """IndexedDB refuses the new table: the game's close-failure message, the page says so too,
+    and the next start still has the table as it was stored."""
+    seed_table(page)
+    page.d.refresh()
+    page.wait_for('the title page', lambda: page.pixel(0, 240) == LIGHT_GREY)
+    seeded = page.js("return Array.from(FS.readFile('/stored/TopTenC.dat'));")
+    page.js("FS.syncfs = (populate, done) => done(new Error('the storage is full'));")
+    page.keys(' ')
+    page.wait_for('the menu', lambda: page.pixel(268, 360) == LIGHT_BLUE)
+    page.click((308, 422))  # EXIT GAME
+    page.wait_for('the initials editor', lambda: page.pixel(0, 240) == '000000')
+    page.keys('web\n')
+    time.sleep(1)
+    page.shot('storage-fails')
+    page.keys(' ')
+    page.wait_for('the ended message', lambda: page.js(
+        "return !document.getElementById('ended').hidden;"))
+    text = page.d.find_element('id', 'ended-text').text
+    page.check('Can not close inoutput file' in text, f'the page tells the failure: {text!r}')
+    page.check(page.js('return window.cribbageEnded;') == 1, 'a failed rewrite ends with status 1')
+    status = page.d.find_element('id', 'status').text
+    page.check('could not be saved' in status, f'the page says the table was not saved: {status!r}')
+    page.d.refresh()
+    page.wait_for('the title page', lambda: page.pixel(0, 240) == LIGHT_GREY)
+    page.check(page.js("return Array.from(FS.readFile('/stored/TopTenC.dat'));") == seeded,
+               'the stored table is as it was')
+
+
 def damaged_table(page):
     """A stored table cut short: EXIT GAME shows the fatal message, then the page shows it too."""
     store_table(page, b'WEB\0\1\0')
@@ -359,6 +388,7 @@ def main():
     try:
         entered_row = session(page, server.url)
         after_restart(page, entered_row)
+        storage_fails(page)
         damaged_table(page)
         errors = page.console_errors()
         page.check(not errors, f'no console errors: {errors}')
