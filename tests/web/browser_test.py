@@ -41,8 +41,9 @@ LIGHT_BLUE, YELLOW, WHITE = '5555ff', 'ffff55', 'ffffff'
 # Table points (the canvas is 640 x 480; the page scales it).
 NEW_GAME_ON_TITLE = (308, 358)
 INSTRUCTIONS_ON_TITLE, BIG_WINNERS_ON_TITLE = (308, 374), (308, 390)
+EXIT_GAME_ON_TITLE = (308, 422)
 LAY_AWAY, PLAY_A_CARD, GO, MENU = (98, 382), (98, 398), (47, 430), (136, 430)
-BIG_WINNERS_IN_GAME, EXIT_GAME_IN_GAME = (73, 67), (73, 99)
+BIG_WINNERS_IN_GAME = (73, 67)
 FAN = [(231, 400), (247, 400), (263, 400), (300, 400)]
 MESSAGE_ROW = (34, 440, 162, 453)
 # The tenth row of the top-ten screen: cells 37.. of row 18, 16 pixels a row from y 40.
@@ -170,6 +171,22 @@ class Page:
     def console_errors(self):
         return [e['message'] for e in self.d.get_log('browser') if e['level'] == 'SEVERE']
 
+    def title_menu(self):
+        """The title page, then its key: the menu."""
+        self.wait_for('the title page', lambda: self.pixel(0, 240) == LIGHT_GREY)
+        self.keys(' ')
+        self.wait_for('the menu', lambda: self.pixel(268, 360) == LIGHT_BLUE)
+
+    def text_screen(self, what):
+        self.wait_for(what, lambda: self.pixel(0, 240) == '000000')
+
+    def ended(self):
+        """Waits for the page's ended message; returns the status and the message."""
+        self.wait_for('the ended message',
+                      lambda: self.js("return !document.getElementById('ended').hidden;"))
+        return (self.js('return window.cribbageEnded;'),
+                self.d.find_element('id', 'ended-text').text)
+
     def load_title(self, url):
         """Loads the page; returns when the title page was first seen, in ms from the request."""
         self.d.get(url)
@@ -243,8 +260,7 @@ def session(page, url):
     page.check(page.count((140, 303, 600, 440), 'ff5555') > 400, 'the title is drawn')
     check_scaling(page)
 
-    page.keys(' ')
-    page.wait_for('the menu', lambda: page.pixel(268, 360) == LIGHT_BLUE)
+    page.title_menu()
     page.shot('menu')
     page.click(NEW_GAME_ON_TITLE)
     page.wait_for('the deal', lambda: page.pixel(35, 441) == BLUE)
@@ -275,22 +291,20 @@ def session(page, url):
     page.wait_for('the menu in the game', lambda: page.pixel(33, 60) == LIGHT_BLUE)
     page.shot('ingame-menu')
     page.click(BIG_WINNERS_IN_GAME)
-    page.wait_for('BIG WINNERS', lambda: page.pixel(0, 240) == '000000')
+    page.text_screen('BIG WINNERS')
     page.shot('big-winners-before')
     seeded_row = page.region(TENTH_ENTRY)
     page.keys('\n')
     page.wait_for('the menu on the title place', lambda: page.pixel(268, 360) == LIGHT_BLUE)
-    page.click((308, 422))  # EXIT GAME
-    page.wait_for('the initials editor', lambda: page.pixel(0, 240) == '000000')
+    page.click(EXIT_GAME_ON_TITLE)
+    page.text_screen('the initials editor')
     page.keys('web\n')
     time.sleep(1)
     page.shot('top-ten-after')
     entered_row = page.region(TENTH_ENTRY)
     page.check(entered_row != seeded_row, 'the new entry is shown in the table')
     page.keys('\n')
-    page.wait_for('the ended message', lambda: page.js(
-        "return !document.getElementById('ended').hidden;"))
-    page.check(page.js('return window.cribbageEnded;') == 0, 'EXIT GAME ends with status 0')
+    page.check(page.ended()[0] == 0, 'EXIT GAME ends with status 0')
     return entered_row
 
 
@@ -298,11 +312,9 @@ def after_restart(page, entered_row):
     """Play again; the instructions paged with PgDn and PgUp; the stored table shows the new
     initials in BIG WINNERS."""
     page.d.find_element('id', 'again').click()
-    page.wait_for('the title page after Play again', lambda: page.pixel(0, 240) == LIGHT_GREY)
-    page.keys(' ')
-    page.wait_for('the menu', lambda: page.pixel(268, 360) == LIGHT_BLUE)
+    page.title_menu()
     page.click(INSTRUCTIONS_ON_TITLE)
-    page.wait_for('the instructions', lambda: page.pixel(0, 240) == '000000')
+    page.text_screen('the instructions')
     time.sleep(0.3)
     first = page.region(INSTRUCTION_ROWS)
     page.keys(Keys.PAGE_DOWN)
@@ -313,7 +325,7 @@ def after_restart(page, entered_row):
     page.keys(Keys.ENTER)
     page.wait_for('the menu', lambda: page.pixel(268, 360) == LIGHT_BLUE)
     page.click(BIG_WINNERS_ON_TITLE)
-    page.wait_for('BIG WINNERS', lambda: page.pixel(0, 240) == '000000')
+    page.text_screen('BIG WINNERS')
     time.sleep(0.5)
     page.shot('big-winners-after-reload')
     page.check(page.region(TENTH_ENTRY) == entered_row, 'the stored table keeps the initials')
@@ -327,19 +339,16 @@ def storage_fails(page):
     page.wait_for('the title page', lambda: page.pixel(0, 240) == LIGHT_GREY)
     seeded = page.js("return Array.from(FS.readFile('/stored/TopTenC.dat'));")
     page.js("FS.syncfs = (populate, done) => done(new Error('the storage is full'));")
-    page.keys(' ')
-    page.wait_for('the menu', lambda: page.pixel(268, 360) == LIGHT_BLUE)
-    page.click((308, 422))  # EXIT GAME
-    page.wait_for('the initials editor', lambda: page.pixel(0, 240) == '000000')
+    page.title_menu()
+    page.click(EXIT_GAME_ON_TITLE)
+    page.text_screen('the initials editor')
     page.keys('web\n')
     time.sleep(1)
     page.shot('storage-fails')
     page.keys(' ')
-    page.wait_for('the ended message', lambda: page.js(
-        "return !document.getElementById('ended').hidden;"))
-    text = page.d.find_element('id', 'ended-text').text
+    status, text = page.ended()
     page.check('Can not close inoutput file' in text, f'the page tells the failure: {text!r}')
-    page.check(page.js('return window.cribbageEnded;') == 1, 'a failed rewrite ends with status 1')
+    page.check(status == 1, 'a failed rewrite ends with status 1')
     status = page.d.find_element('id', 'status').text
     page.check('could not be saved' in status, f'the page says the table was not saved: {status!r}')
     page.d.refresh()
@@ -352,18 +361,14 @@ def damaged_table(page):
     """A stored table cut short: EXIT GAME shows the fatal message, then the page shows it too."""
     store_table(page, b'WEB\0\1\0')
     page.d.refresh()
-    page.wait_for('the title page', lambda: page.pixel(0, 240) == LIGHT_GREY)
-    page.keys(' ')
-    page.wait_for('the menu', lambda: page.pixel(268, 360) == LIGHT_BLUE)
-    page.click((308, 422))  # EXIT GAME
-    page.wait_for('the fatal message', lambda: page.pixel(0, 240) == '000000')
+    page.title_menu()
+    page.click(EXIT_GAME_ON_TITLE)
+    page.text_screen('the fatal message')
     page.shot('damaged-table')
     page.keys(' ')
-    page.wait_for('the ended message', lambda: page.js(
-        "return !document.getElementById('ended').hidden;"))
-    text = page.d.find_element('id', 'ended-text').text
+    status, text = page.ended()
     page.check('TopTenC.dat is damaged' in text, f'the page tells the fatal message: {text!r}')
-    page.check(page.js('return window.cribbageEnded;') == 1, 'a fatal message ends with status 1')
+    page.check(status == 1, 'a fatal message ends with status 1')
 
 
 def main():
