@@ -187,6 +187,17 @@ class Page:
         return (self.js('return window.cribbageEnded;'),
                 self.d.find_element('id', 'ended-text').text)
 
+    def busy_seconds(self, seconds):
+        """How long the page's main thread worked while it was left alone for that long."""
+        self.d.execute_cdp_cmd('Performance.enable', {})
+
+        def worked():
+            metrics = self.d.execute_cdp_cmd('Performance.getMetrics', {})['metrics']
+            return next(m['value'] for m in metrics if m['name'] == 'TaskDuration')
+        before = worked()
+        time.sleep(seconds)
+        return worked() - before
+
     def load_title(self, url):
         """Loads the page; returns when the title page was first seen, in ms from the request."""
         self.d.get(url)
@@ -269,6 +280,9 @@ def session(page, url):
     page.check(page.count((232, 332, 400, 478), WHITE) > 3000, 'the hand is face up')
     page.check(page.pixel(140, 240) != CYAN, "the computer's two cards in the crib")
 
+    busy = page.busy_seconds(2)
+    print(f'the page worked {busy * 1000:.1f} ms in 2 s of waiting for the lay-away')
+    page.check(busy < 0.2, 'a wait for a click costs next to no CPU')
     page.click(LAY_AWAY)
     page.wait_for('LAY AWAY CARDS pressed', lambda: page.pixel(35, 376) == YELLOW)
     page.check(page.right_click(FAN[0]) is True, 'no context menu over the canvas')
