@@ -131,14 +131,14 @@ class Page:
         self.failures.append(message)
 
     # ---- real input
-    def click(self, point):
+    def click(self, point, hold=0.15):
         canvas = self.d.find_element('id', 'screen')
         r = self.js('return document.getElementById("screen").getBoundingClientRect().toJSON();')
         # WebDriver offsets count from the element's centre.
         dx = int((point[0] + 0.5) * r['width'] / 640 - r['width'] / 2)
         dy = int((point[1] + 0.5) * r['height'] / 480 - r['height'] / 2)
         (ActionChains(self.d).move_to_element_with_offset(canvas, dx, dy).pause(0.05)
-         .click_and_hold().pause(0.15).release().perform())
+         .click_and_hold().pause(hold).release().perform())
         time.sleep(0.25)
 
     def tap(self, point):
@@ -283,7 +283,7 @@ def session(page, url):
     busy = page.busy_seconds(2)
     print(f'the page worked {busy * 1000:.1f} ms in 2 s of waiting for the lay-away')
     page.check(busy < 0.2, 'a wait for a click costs next to no CPU')
-    page.click(LAY_AWAY)
+    page.click(LAY_AWAY, hold=0.005)  # pressed and released between two polls of the game
     page.wait_for('LAY AWAY CARDS pressed', lambda: page.pixel(35, 376) == YELLOW)
     page.check(page.right_click(FAN[0]) is True, 'no context menu over the canvas')
     page.check(page.pixel(395, 400) != CYAN, 'the right button lays no card away')
