@@ -339,6 +339,7 @@ class StandIn {
 // The program from its start, as main runs it, with the stand-in at the mouse. Returns the exit
 // status, or -1 when the game starved for input.
 int RunProgram(StandIn &standIn, long clockSeconds) {
+    support::ResetProgramState();
     headless::Reset();
     headless::SetEpochSeconds(clockSeconds);
     headless::SetTimeLimitMs(4 * 3600 * 1000UL);
