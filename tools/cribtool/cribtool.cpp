@@ -4,12 +4,14 @@
 //   cribtool keep K1 K2 K3 K4
 //   cribtool discard --dealer house|player C1 .. C6
 //   cribtool play [--series "C C ..."] C1 [C2 C3 C4]
+//   cribtool advise [--dealer player|house] [--tsv] C1 .. C6
 // Bad input: one line on stderr, exit status 2, nothing on stdout.
 #include "core/gamestate.h"
 #include "house/discard.h"
 #include "house/houseplay.h"
 #include "house/keep.h"
 #include "rules/handscore.h"
+#include "tools/cribtool/advise.h"
 #include "tools/cribtool/cardtext.h"
 #include "tools/cribtool/stats.h"
 
@@ -22,7 +24,7 @@
 
 namespace {
 
-const char *const Commands = "count, stats, keep, discard, play";
+const char *const Commands = "count, stats, keep, discard, play, advise";
 
 // The words after the command: its options (flags map to "") and the cards.
 struct Words {
@@ -176,6 +178,65 @@ std::string Play(const Words &Input) {
            (CardToPlay ? " " + CardText(THouseCards[CardToPlay]) : "") + "\n";
 }
 
+// Points / Divisor rounded to two decimals, halves away from zero.
+std::string TwoDecimals(long long Points, long long Divisor) {
+    long long Hundredths = (200 * (Points < 0 ? -Points : Points) + Divisor) / (2 * Divisor);
+    char Text[32];
+    std::snprintf(Text, sizeof Text, "%s%lld.%02lld", Points < 0 && Hundredths ? "-" : "",
+                  Hundredths / 100, Hundredths % 100);
+    return Text;
+}
+
+// Positions 1..Num of a card array, separated by blanks.
+std::string CardWords(const int *Cards, int Num) {
+    return CardList(Cards, Num).substr(1);
+}
+
+std::string AdviceTable(const std::vector<LayAwayValue> &Values, bool UserDeals) {
+    std::string Out;
+    char Line[128];
+    std::snprintf(Line, sizeof Line, "%-7s  %-11s  %6s  %6s  %6s\n", "discard", "keep", "hand",
+                  "crib", "net");
+    Out += Line;
+    for (const LayAwayValue &Value : Values) {
+        std::snprintf(Line, sizeof Line, "%-7s  %-11s  %6s  %6s  %6s%s\n",
+                      CardWords(Value.Discard, 2).c_str(), CardWords(Value.Keep, 4).c_str(),
+                      TwoDecimals(Value.HandPoints, NumStarters).c_str(),
+                      TwoDecimals(Value.CribPoints, NumCribs).c_str(),
+                      TwoDecimals(NetPoints(Value, UserDeals), NumCribs).c_str(),
+                      Value.House ? "  <- HOUSE" : "");
+        Out += Line;
+    }
+    return Out;
+}
+
+std::string AdviceTsv(const std::vector<LayAwayValue> &Values, bool UserDeals) {
+    std::string Out = "discard\tkeep\thand\tcrib\tnet\thouse\n";
+    for (const LayAwayValue &Value : Values) {
+        Out += CardWords(Value.Discard, 2) + "\t" + CardWords(Value.Keep, 4) + "\t" +
+               TwoDecimals(Value.HandPoints, NumStarters) + "\t" +
+               TwoDecimals(Value.CribPoints, NumCribs) + "\t" +
+               TwoDecimals(NetPoints(Value, UserDeals), NumCribs) + "\t" +
+               (Value.House ? "1" : "0") + "\n";
+    }
+    return Out;
+}
+
+std::string Advise(const Words &Input) {
+    auto Dealer = Input.Options.find("--dealer");
+    if (Dealer != Input.Options.end() && Dealer->second != "house" && Dealer->second != "player") {
+        throw InputError("advise takes --dealer player or --dealer house");
+    }
+    const bool UserDeals = Dealer == Input.Options.end() || Dealer->second == "player";
+    std::vector<int> Used;
+    std::vector<int> Cards = ParseCards(Input.Cards, Used);
+    RequireCards("advise", Cards.size(), 6, 6, "your 6 cards");
+    int Six[7] = {0};
+    std::copy(Cards.begin(), Cards.end(), Six + 1);
+    std::vector<LayAwayValue> Values = AdviseLayAway(Six, UserDeals);
+    return Input.Has("--tsv") ? AdviceTsv(Values, UserDeals) : AdviceTable(Values, UserDeals);
+}
+
 std::string Run(const std::vector<std::string> &Args) {
     if (Args.empty()) {
         throw InputError(std::string("no command given (") + Commands + ")");
@@ -196,6 +257,9 @@ std::string Run(const std::vector<std::string> &Args) {
     }
     if (Command == "play") {
         return Play(Split(Command, Rest, {}, {"--series"}));
+    }
+    if (Command == "advise") {
+        return Advise(Split(Command, Rest, {"--tsv"}, {"--dealer"}));
     }
     throw InputError("unknown command \"" + Command + "\" (" + Commands + ")");
 }
