@@ -36,13 +36,13 @@ void Describe(const int *Hand, Four *Cards) {
             Cards->JackSuits |= 1 << SuitOf(Card);
         }
     }
-    for (int Mask = 0; Mask < 16; Mask++) {
-        int Sum = 0;
-        for (int i = 0; i < 4; i++) {
-            Sum += (Mask >> i & 1) * Value[i];
-        }
-        if (Sum <= 15) {
-            Cards->Sums[Sum]++;
+    int Total[16] = {0}; // the count of each subset, from the one without its lowest card
+    Cards->Sums[0] = 1;
+    for (int Mask = 1; Mask < 16; Mask++) {
+        Total[Mask] =
+            Total[Mask & (Mask - 1)] + Value[std::countr_zero(static_cast<unsigned>(Mask))];
+        if (Total[Mask] <= 15) {
+            Cards->Sums[Total[Mask]]++;
         }
     }
 }
