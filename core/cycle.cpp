@@ -1,6 +1,5 @@
 #include "core/cycle.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
 
@@ -13,6 +12,7 @@
 #include "house/discard.h"
 #include "house/houseplay.h"
 #include "platform/console.h"
+#include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/system.h"
 #include "player/layaway.h"
@@ -35,7 +35,7 @@ void ClearShowDetailCounts() {
 }
 
 void OpenPictureFile() {
-    infid = std::fopen("CRDDKCRI.dat", "rb");
+    infid = OpenDataFile("CRDDKCRI.dat");
     if (infid == nullptr) {
         closegraph();
         cprintf("ERROR:  Can not open input file");
@@ -204,7 +204,7 @@ void BookKeeping() {
         *Picture = nullptr;
     }
     // Nothing open counts as a failed close: the file is opened once at start and must be there.
-    if (infid == nullptr || std::fclose(infid) != 0) {
+    if (!CloseDataFile(infid)) {
         infid = nullptr;
         cprintf("ERROR: Can not close input file");
         Halt(false);

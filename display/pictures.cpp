@@ -8,7 +8,7 @@
 
 #include <cstdlib>
 
-FILE *infid;                                    // the picture file, open for the whole run
+DataFile *infid;                                // the picture file, open for the whole run
 unsigned char *BackCardBuf, *MenuBuf, *ShowBuf; // resident for the run
 unsigned char *TPIconBuf, *CribBoardBuf;        // read at each drawing
 unsigned char *TempBuf;                         // the one save-under area (menu or show table)
@@ -33,35 +33,65 @@ int HeaderWord(const unsigned char *Picture, int Index) {
     return Picture[2 * Index] | Picture[2 * Index + 1] << 8;
 }
 
+long ImageSize(long Width, long Height) {
+    return 6 + 4 * ((Width + 7) / 8) * Height;
+}
+
 // putimage trusts the header, so a picture whose header claims more pixels than its region
 // holds would be drawn from beyond its buffer.
 bool HeaderFits(const unsigned char *Picture, long Length) {
-    const long Width = HeaderWord(Picture, 0) + 1;
-    const long Height = HeaderWord(Picture, 1) + 1;
-    return 6 + 4 * ((Width + 7) / 8) * Height <= Length;
+    return ImageSize(HeaderWord(Picture, 0) + 1, HeaderWord(Picture, 1) + 1) <= Length;
 }
 
 // The picture at Offset, in a new buffer of its Length; the caller frees it.
 unsigned char *ReadPicture(long Offset, long Length) {
     unsigned char *Buffer = AllocatePicture(Length);
-    if (std::fseek(infid, Offset, SEEK_SET) != 0 || std::fread(Buffer, Length, 1, infid) != 1 ||
-        !HeaderFits(Buffer, Length)) {
+    if (!ReadDataFile(infid, Offset, Buffer, Length) || !HeaderFits(Buffer, Length)) {
         std::free(Buffer);
         PictureFileDamaged();
     }
     return Buffer;
 }
 
-// A file cut short would otherwise fail only when the missing picture is first drawn.
-void CheckPictureFileLength() {
-    if (std::fseek(infid, 0, SEEK_END) != 0 || std::ftell(infid) < PictureFileLength) {
-        PictureFileDamaged();
+// Each kind of picture in the file: where the first lies, how many follow one another, and the
+// size each must have for the table (Width 0: the title icon, any size that fills its length).
+struct PictureKind {
+    long Offset, Count, Length;
+    int Width, Height;
+};
+
+bool HasItsSize(const unsigned char Header[4], const PictureKind &Kind) {
+    const int Width = HeaderWord(Header, 0) + 1, Height = HeaderWord(Header, 1) + 1;
+    if (Kind.Width == 0) {
+        return ImageSize(Width, Height) == Kind.Length;
     }
+    return Width == Kind.Width && Height == Kind.Height;
 }
 
-unsigned char *LoadPicture(long Offset, long Length) {
-    std::rewind(infid);
-    return ReadPicture(Offset, Length);
+// A file cut short, or a picture of the wrong size (a file of zeros holds only 1 x 1 pictures),
+// would otherwise show as a table with cards or menu missing, or fail only when first drawn.
+void CheckPictureFile() {
+    if (DataFileLength(infid) < PictureFileLength) {
+        PictureFileDamaged();
+    }
+    const PictureKind PictureKinds[] = {
+        {CardFaceOffset, 53, CardFaceLength, CardWidth, CardHt}, // the faces and the back
+        {CardStripOffset, 52, CardStripLength, 16, CardHt},
+        {CardLabelOffset, 52, CardLabelLength, CardLabelWidth, CardLabelHt},
+        {TPIconOffset, 1, TPIconLength, 0, 0},
+        {CribBoardOffset, 1, CribBoardLength, 121, 380},
+        {ShowTableOffset, 1, ShowTableLength, ShowTableWidth + 1, ShowTableHt + 1},
+        {MenuOffset, 1, MenuLength, MenuWidth + 1, MenuHt + 1},
+    };
+    for (const PictureKind &Kind : PictureKinds) {
+        for (long i = 0; i < Kind.Count; i++) {
+            unsigned char Header[4];
+            if (!ReadDataFile(infid, Kind.Offset + i * Kind.Length, Header, sizeof Header) ||
+                !HasItsSize(Header, Kind)) {
+                PictureFileDamaged();
+            }
+        }
+    }
 }
 
 void DrawPicture(int X, int Y, long Offset, long Length) {
@@ -78,24 +108,24 @@ void DrawPicture(int X, int Y, long Offset, long Length) {
 }
 
 void GetBackCard() {
-    CheckPictureFileLength();
-    BackCardBuf = LoadPicture(BackCardOffset, CardFaceLength);
+    CheckPictureFile();
+    BackCardBuf = ReadPicture(BackCardOffset, CardFaceLength);
 }
 
 void GetShowTable() {
-    ShowBuf = LoadPicture(ShowTableOffset, ShowTableLength);
+    ShowBuf = ReadPicture(ShowTableOffset, ShowTableLength);
 }
 
 void GetMenu() {
-    MenuBuf = LoadPicture(MenuOffset, MenuLength);
+    MenuBuf = ReadPicture(MenuOffset, MenuLength);
 }
 
 void GetTPIcon() {
-    TPIconBuf = LoadPicture(TPIconOffset, TPIconLength);
+    TPIconBuf = ReadPicture(TPIconOffset, TPIconLength);
 }
 
 void GetCribBoard() {
-    CribBoardBuf = LoadPicture(CribBoardOffset, CribBoardLength);
+    CribBoardBuf = ReadPicture(CribBoardOffset, CribBoardLength);
 }
 
 void DisplayCard(int X, int Y, int WhichComp) {

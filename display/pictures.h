@@ -1,8 +1,8 @@
 #pragma once
 // The picture file "CRDDKCRI.dat" and every card drawing.
-#include <cstdio>
+#include "platform/files.h"
 
-extern FILE *infid; // the picture file, open for the whole run
+extern DataFile *infid; // the picture file, open for the whole run
 
 // Pictures in the graphics library's image format, in blocks from std::malloc that are released
 // with std::free (TempBuf too, whoever holds it).

@@ -21,6 +21,9 @@ void StartTone(unsigned frequency); // frequency >= 19 Hz
 void StopTone();
 
 long Seconds(); // for sys::time
+// After a data file was rewritten: makes it durable where the backend keeps files elsewhere
+// (the web's IndexedDB, say); true when done.
+bool SyncFiles();
 [[noreturn]] void EndProgram(int status);
 
 } // namespace backend

@@ -3,10 +3,11 @@
 #include "core/cycle.h"
 #include "display/pictures.h"
 #include "platform/console.h"
+#include "platform/files.h"
 #include "textscreens/textscreen.h"
 #include "textscreens/topten.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <memory>
 #include <new>
 
@@ -24,17 +25,10 @@ constexpr int PgUp = 73, PgDn = 81, Enter = 13;
     Halt(false);
 }
 
-long FileLength(FILE *fid) {
-    std::fseek(fid, 0, SEEK_END);
-    const long length = std::ftell(fid);
-    std::rewind(fid);
-    return length < 0 ? 0 : length;
-}
-
 // Reads the file as text: carriage returns are dropped and a byte 26 ends the text. Returns
 // the number of characters kept.
-long ReadText(FILE *fid, char *MaskBuf, long SizeOfMaskFile) {
-    const long got = static_cast<long>(std::fread(MaskBuf, 1, SizeOfMaskFile, fid));
+long ReadText(DataFile *fid, char *MaskBuf, long SizeOfMaskFile) {
+    const long got = ReadDataFile(fid, 0, MaskBuf, SizeOfMaskFile) ? SizeOfMaskFile : 0;
     long kept = 0;
     for (long k = 0; k < got && MaskBuf[k] != 26; ++k) {
         if (MaskBuf[k] != 13) {
@@ -86,20 +80,20 @@ void ShowPage(const char *MaskBuf, long TextLength, long i) {
 void DisplayInstructions() {
     clrscr();
     DrawTextFrame(7, 0, 66, 24, WhiteOnBlue);
-    FILE *fid = OpenDataFile("instrcr.dat");
+    DataFile *fid = OpenDataFile("instrcr.dat");
     if (fid == nullptr) {
         Fail("ERROR:  Can not open input file");
     }
-    const long SizeOfMaskFile = FileLength(fid);
+    const long SizeOfMaskFile = std::max(DataFileLength(fid), 0L);
     std::unique_ptr<char[]> MaskBuf(
         new (std::nothrow) char[SizeOfMaskFile > 0 ? SizeOfMaskFile : 1]);
     if (!MaskBuf) {
-        std::fclose(fid);
+        CloseDataFile(fid);
         MemoryFailure();
     }
     const long TextLength = ReadText(fid, MaskBuf.get(), SizeOfMaskFile);
     // The whole text is in memory now; the file is not needed while the user reads.
-    if (std::fclose(fid) != 0) {
+    if (!CloseDataFile(fid)) {
         Fail("ERROR: Can not close input file");
     }
     PrepareText(MaskBuf.get(), TextLength);

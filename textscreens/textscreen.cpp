@@ -3,7 +3,6 @@
 #include "textscreens/topten.h"
 
 #include <initializer_list>
-#include <sys/stat.h>
 
 void DrawTextFrame(int XBox, int YBox, int BoxWidth, int BoxHt, char attribute) {
     for (int x = XBox; x <= XBox + BoxWidth; ++x) {
@@ -15,17 +14,4 @@ void DrawTextFrame(int XBox, int YBox, int BoxWidth, int BoxHt, char attribute) 
             DisplayTextModeChar(x, y, ' ', attribute);
         }
     }
-}
-
-FILE *OpenDataFile(const char *name) {
-    FILE *file = std::fopen(name, "rb");
-    if (file == nullptr) {
-        return nullptr;
-    }
-    struct stat status;
-    if (fstat(fileno(file), &status) != 0 || !S_ISREG(status.st_mode)) {
-        std::fclose(file);
-        return nullptr;
-    }
-    return file;
 }

@@ -1,12 +1,7 @@
 #pragma once
-// What the two text screens share: their frames and the opening of their data files.
-#include <cstdio>
+// What the two text screens share: their frames.
 
 // A frame of blank cells in one attribute: rows YBox and YBox + BoxHt from column XBox to
 // XBox + BoxWidth, and the two-column sides XBox - 1, XBox and XBox + BoxWidth,
 // XBox + BoxWidth + 1 from row YBox to YBox + BoxHt (cells 0-based).
 void DrawTextFrame(int XBox, int YBox, int BoxWidth, int BoxHt, char attribute);
-
-// Opens an existing ordinary file for reading as raw bytes. Null when it cannot be opened or
-// is no ordinary file (a folder, say), so that no caller goes on to read from it.
-FILE *OpenDataFile(const char *name);

@@ -3,12 +3,10 @@
 #include "core/cycle.h"
 #include "core/gamestate.h"
 #include "platform/console.h"
+#include "platform/files.h"
 #include "textscreens/textscreen.h"
 
-#include <cstdio>
 #include <cstring>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 TopTenType TopTen[10];
@@ -16,8 +14,6 @@ TopTenType TopTen[10];
 namespace {
 
 constexpr const char *TopTenFile = "TopTenC.dat";
-// The new table is written here first and then renamed over the old file.
-constexpr const char *TopTenTempFile = "TopTenC.tmp";
 constexpr int NumEntries = 10;
 constexpr int EntrySize = 6;
 constexpr size_t TableSize = NumEntries * EntrySize;
@@ -50,51 +46,61 @@ void EncodeTable(std::vector<unsigned char> &bytes) {
     }
 }
 
-// Reads the whole file into TopTen and returns its bytes, so that a rewrite can keep whatever
-// follows the table.
-std::vector<unsigned char> ReadTopTenFile() {
-    FILE *fid = OpenDataFile(TopTenFile);
-    if (fid == nullptr) {
-        Fail(OpenFailure);
-    }
+bool IsWholeTable(const std::vector<unsigned char> &bytes) {
+    return bytes.size() >= TableSize;
+}
+
+// Reads the file into TopTen.
+void ReadTopTenFile() {
     std::vector<unsigned char> bytes;
-    unsigned char chunk[4096];
-    size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, fid)) > 0) {
-        bytes.insert(bytes.end(), chunk, chunk + got);
-    }
-    const bool readFailed = std::ferror(fid) != 0;
-    if (std::fclose(fid) != 0) {
+    const FileStatus read = ReadWholeDataFile(TopTenFile, bytes);
+    if (read == FileStatus::CannotClose) {
         Fail(CloseFailure);
     }
-    if (readFailed) {
+    if (read == FileStatus::CannotOpen) {
         Fail(OpenFailure);
     }
-    if (bytes.size() < TableSize) {
+    if (!IsWholeTable(bytes)) {
         Fail(DamagedFile);
     }
     DecodeTable(bytes);
-    return bytes;
 }
 
-// The new content goes to a file of its own in the same folder, reaches the disk, and only
-// then replaces the old file in one rename: a failure at any step leaves the old file whole.
-void WriteTopTenFile(const std::vector<unsigned char> &bytes) {
-    FILE *fid = std::fopen(TopTenTempFile, "wb");
-    if (fid == nullptr) {
-        Fail(OpenFailure);
+// Where the session's count goes: before the first entry with a smaller count; NumEntries when
+// it does not qualify.
+int PlaceOfSession() {
+    int i = 0;
+    while (i < NumEntries && TopTen[i].GamesWon >= GamesWon) {
+        ++i;
     }
-    struct stat old;
-    if (stat(TopTenFile, &old) == 0) {
-        fchmod(fileno(fid), old.st_mode & 07777);
+    return i;
+}
+
+// What the session enters the table with, once its initials are typed.
+char NewInitials[3];
+bool TableWasDamaged = false;
+
+// The new entry placed in the table as the file holds it now, which another copy of the
+// program may have changed since it was shown; whatever follows the table is kept.
+bool PlaceEntry(std::vector<unsigned char> &bytes) {
+    TableWasDamaged = !IsWholeTable(bytes);
+    if (TableWasDamaged) {
+        return false;
     }
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), fid) == bytes.size() &&
-                         std::fflush(fid) == 0 && fsync(fileno(fid)) == 0;
-    const bool closed = std::fclose(fid) == 0;
-    if (!written || !closed || std::rename(TopTenTempFile, TopTenFile) != 0) {
-        std::remove(TopTenTempFile);
-        Fail(CloseFailure);
+    DecodeTable(bytes);
+    const int i = PlaceOfSession();
+    if (i == NumEntries) {
+        return false;
     }
+    // From the bottom up, so that no entry is overwritten before it has moved.
+    for (int j = NumEntries - 1; j > i; --j) {
+        TopTen[j] = TopTen[j - 1];
+    }
+    TopTen[i].GamesWon = static_cast<int16_t>(GamesWon);
+    std::memcpy(TopTen[i].Initials, NewInitials, sizeof NewInitials);
+    TopTen[i].Initials[3] = '\0';
+    EncodeTable(bytes);
+    return true;
 }
 
 bool IsInitial(int key) {
@@ -108,26 +114,26 @@ char ToUpper(int key) {
 } // namespace
 
 void DetermineIfInTopTen() {
-    std::vector<unsigned char> bytes = ReadTopTenFile();
-    int i = 0;
-    while (i < NumEntries && TopTen[i].GamesWon >= GamesWon) {
-        ++i;
-    }
-    if (i == NumEntries) {
+    ReadTopTenFile();
+    if (PlaceOfSession() == NumEntries) {
         clrscr();
         return;
     }
-    // From the bottom up, so that no entry is overwritten before it has moved.
-    for (int j = NumEntries - 1; j > i; --j) {
-        TopTen[j] = TopTen[j - 1];
+    // No lock is held while the user types: the table is read again, under the lock, and the
+    // entry placed in what it holds then.
+    GetInitials(NewInitials);
+    const FileStatus written = RewriteDataFile(TopTenFile, PlaceEntry);
+    if (written == FileStatus::CannotOpen) {
+        Fail(OpenFailure);
     }
-    char Initials[3];
-    GetInitials(Initials);
-    TopTen[i].GamesWon = static_cast<int16_t>(GamesWon);
-    std::memcpy(TopTen[i].Initials, Initials, sizeof Initials);
-    TopTen[i].Initials[3] = '\0';
-    EncodeTable(bytes);
-    WriteTopTenFile(bytes);
+    if (written == FileStatus::CannotClose) {
+        Fail(CloseFailure);
+    }
+    if (TableWasDamaged) {
+        Fail(DamagedFile);
+    }
+    // When other copies have filled the table meanwhile with better sessions, the table is
+    // shown as it is, without this one.
     DisplayTopTen();
     clrscr();
 }

@@ -239,6 +239,10 @@ void StopTone() {
     headless::EndTone();
 }
 
+bool SyncFiles() {
+    return true; // the files are on the disk already
+}
+
 long Seconds() {
     return state.epochSeconds + static_cast<long>(state.nowMs / 1000);
 }

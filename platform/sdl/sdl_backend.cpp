@@ -426,6 +426,10 @@ void StopTone() {
     }
 }
 
+bool SyncFiles() {
+    return true; // the files are on the disk already
+}
+
 long Seconds() {
     return static_cast<long>(std::time(nullptr));
 }

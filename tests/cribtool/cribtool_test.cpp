@@ -118,6 +118,10 @@ TEST(Cribtool, RefusesBadInputWithOneLine) {
         {"play", "1 to 4"},
         {"play AD 2D 3D 4D 5D", "1 to 4"},
         {"play --series", "needs a value"},
+        {"play --series \"TD\" --series \"5C\" 2D", "--series is given twice"},
+        {"discard --dealer house --dealer player 2D 4H 6S 8C TD QH", "--dealer is given twice"},
+        {"count 5D 5H 5C JS 5SSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSS",
+         "unknown card \"5SSSSSSSSSSSSSSSSSSS...\""},
     };
     for (const Complaint &Expected : Complaints) {
         Result Run = RunTool(Expected.Args);
@@ -128,6 +132,14 @@ TEST(Cribtool, RefusesBadInputWithOneLine) {
         EXPECT_EQ(std::count(Run.Err.begin(), Run.Err.end(), '\n'), 1) << Expected.Args;
         EXPECT_EQ(Run.Err.back(), '\n') << Expected.Args;
     }
+}
+
+// A card of 100,000 characters is named in the complaint only by its start.
+TEST(Cribtool, CutsALongBadCardShort) {
+    Result Run = RunTool("count 5D 5H 5C JS " + std::string(100000, 'X'));
+    EXPECT_EQ(Run.Status, 2);
+    EXPECT_NE(Run.Err.find("\"XXXXXXXXXXXXXXXXXXXX...\""), std::string::npos) << Run.Err;
+    EXPECT_LT(Run.Err.size(), 120u);
 }
 
 std::map<int, long long> Stats(const std::string &Args) {

@@ -40,7 +40,7 @@ void TableTest::SetUp() {
     InitGlobalVbles();
     File = ReadPictureFile();
     ASSERT_EQ(static_cast<long>(File.size()), PictureFileLength) << PicturePath();
-    infid = std::fopen(PicturePath().c_str(), "rb");
+    infid = OpenDataFile(PicturePath().c_str());
     ASSERT_NE(infid, nullptr);
     GetBackCard();
     GetMenu();

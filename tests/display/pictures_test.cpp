@@ -235,13 +235,13 @@ TEST_F(TableTest, BoardLabelsAboveTheBoard) {
 class DamagedFile : public TableTest {
   protected:
     void Use(const std::vector<unsigned char> &Bytes) {
-        std::fclose(infid);
+        CloseDataFile(infid);
         Path = ::testing::TempDir() + "damaged_CRDDKCRI.dat";
         FILE *f = std::fopen(Path.c_str(), "wb");
         ASSERT_NE(f, nullptr);
         std::fwrite(Bytes.data(), 1, Bytes.size(), f);
         std::fclose(f);
-        infid = std::fopen(Path.c_str(), "rb");
+        infid = OpenDataFile(Path.c_str());
         ASSERT_NE(infid, nullptr);
     }
     void TearDown() override {
@@ -270,6 +270,13 @@ TEST_F(DamagedFile, IsReportedWithStatusOne) {
          [] { DisplayCardLabel(0, 0, 40); }},
         {"board header too wide", [](auto &b) { b[CribBoardOffset] = 200; },
          [] { DisplayCribBoard(XCribBoardB, YCribBoardB); }},
+        // Pictures smaller than the table needs are found at the start, before anything is
+        // drawn without them.
+        {"all zeros", [](auto &b) { b.assign(PictureFileLength, 0); }, GetBackCard},
+        {"a strip one pixel narrow", [](auto &b) { b[StripOffset(30)] = 14; }, GetBackCard},
+        {"a label one row short", [](auto &b) { b[LabelOffset(52) + 2] = 36; }, GetBackCard},
+        {"a menu one row short", [](auto &b) { b[MenuOffset + 2] = 79; }, GetBackCard},
+        {"an icon smaller than its place", [](auto &b) { b[TPIconOffset + 2] -= 1; }, GetBackCard},
     };
     for (const Case &c : Cases) {
         for (int i = 0; i < TextColumns * TextRows; i++) {

@@ -20,7 +20,7 @@ class TableTest : public ::testing::Test {
     void SetUp() override {
         int Driver = DETECT, Mode = 0;
         initgraph(&Driver, &Mode, "");
-        infid = std::fopen((support::RunDir() / "CRDDKCRI.dat").c_str(), "rb");
+        infid = OpenDataFile((support::RunDir() / "CRDDKCRI.dat").c_str());
         ASSERT_NE(infid, nullptr) << "the picture file is made by the build";
         InitGlobalVbles();
         GetBackCard();

@@ -64,7 +64,7 @@ void ReleaseProgramResources() {
         *picture = nullptr;
     }
     if (infid != nullptr) {
-        std::fclose(infid);
+        CloseDataFile(infid);
         infid = nullptr;
     }
 }

@@ -35,7 +35,7 @@ bool ButtonShownPressed(int Button) {
 }
 
 void LayTable(const std::string &PictureFile) {
-    infid = std::fopen(PictureFile.c_str(), "rb");
+    infid = OpenDataFile(PictureFile.c_str());
     ASSERT_NE(infid, nullptr) << "no picture file " << PictureFile;
     GetBackCard();
     GetMenu();

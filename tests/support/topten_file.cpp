@@ -30,8 +30,10 @@ std::vector<Entry> Entries(const std::vector<unsigned char> &bytes) {
 
 std::string TopTenProblem(const std::vector<unsigned char> &before,
                           const std::vector<unsigned char> &after, int Won, const char *Initials) {
-    if (fs::exists("TopTenC.tmp")) {
-        return "the top-ten rewrite left TopTenC.tmp behind";
+    for (const auto &item : fs::directory_iterator(".")) {
+        if (item.path().filename().string().rfind("TopTenC.dat.", 0) == 0) {
+            return "the top-ten rewrite left " + item.path().filename().string() + " behind";
+        }
     }
     const std::vector<Entry> old = Entries(before);
     const int i = static_cast<int>(

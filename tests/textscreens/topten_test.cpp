@@ -4,6 +4,7 @@
 #include "platform/headless.h"
 #include "textscreens/topten.h"
 
+#include <algorithm>
 #include <csignal>
 #include <optional>
 #include <sys/resource.h>
@@ -263,44 +264,40 @@ class FileSizeLimit {
 } // namespace
 
 TEST_F(TopTenTest, FailedRewriteLeavesTheOldFileAsItWas) {
-    struct Case {
-        const char *what;
-        std::function<void()> spoil;
-        std::string message;
-    } cases[] = {
-        {"the new file cannot be created", [] { std::filesystem::create_directory("TopTenC.tmp"); },
-         "ERROR:  Can not open inout file"},
-        {"the new content cannot be written", nullptr, "ERROR: Can not close inoutput file"},
-    };
     const std::string old = Bytes(WithCounts({5, 4, 3, 2, 1, 0, 0, 0, 0, 0})) + "tail";
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.what);
-        std::filesystem::remove_all("TopTenC.tmp");
-        WriteBytes("TopTenC.dat", old);
-        if (c.spoil) {
-            c.spoil();
-        }
-        shots.clear();
-        Keys(Typed("abc\r") + Typed("x"));
-        GamesWon = 4;
-        int status;
-        {
-            std::optional<FileSizeLimit> limit;
-            if (!c.spoil) {
-                limit.emplace(10);
-            }
-            status = Run(DetermineIfInTopTen);
-        }
-        EXPECT_EQ(status, 1);
-        EXPECT_NE(Stream(CurrentScreen()).find(c.message), std::string::npos)
-            << Text(CurrentScreen());
-        EXPECT_EQ(shots.size(), 5u) << "a key is awaited after the message";
-        EXPECT_EQ(ReadBytes("TopTenC.dat"), old);
-        if (!c.spoil) {
-            EXPECT_EQ(FolderContents(), std::vector<std::string>{"TopTenC.dat"})
-                << "the unfinished new file is removed";
-        }
+    WriteBytes("TopTenC.dat", old);
+    shots.clear();
+    Keys(Typed("abc\r") + Typed("x"));
+    GamesWon = 4;
+    int status;
+    {
+        FileSizeLimit limit(10); // the new content cannot be written
+        status = Run(DetermineIfInTopTen);
     }
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(Stream(CurrentScreen()).find("ERROR: Can not close inoutput file"), std::string::npos)
+        << Text(CurrentScreen());
+    EXPECT_EQ(shots.size(), 5u) << "a key is awaited after the message";
+    EXPECT_EQ(ReadBytes("TopTenC.dat"), old);
+    EXPECT_EQ(FolderContents(), std::vector<std::string>{"TopTenC.dat"})
+        << "the unfinished new file is removed";
+}
+
+// What an earlier run that died may have left behind never blocks the rewrite, and is left as
+// it is.
+TEST_F(TopTenTest, LeftoversOfAnEarlierRewriteAreNoObstacle) {
+    WriteBytes("TopTenC.dat", Bytes(FreshTable));
+    std::filesystem::create_directory("TopTenC.tmp");
+    WriteBytes("TopTenC.dat.AAAAAA", "left");
+    Keys(TypeABC);
+    GamesWon = 3;
+    ASSERT_EQ(Run(DetermineIfInTopTen), -1);
+    EXPECT_EQ(Parse(ReadBytes("TopTenC.dat"))[0], (Entry{"ABC", 3}));
+    EXPECT_EQ(ReadBytes("TopTenC.dat.AAAAAA"), "left");
+    std::vector<std::string> names = FolderContents();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"TopTenC.dat", "TopTenC.dat.AAAAAA", "TopTenC.tmp"}));
 }
 
 TEST_F(TopTenTest, MissingUnreadableOrShortFileEndsTheProgramAfterAKey) {

@@ -15,6 +15,12 @@ std::string Upper(std::string Text) {
     return Text;
 }
 
+// A bad card is echoed in its complaint, cut to a length that reads on one line.
+std::string Shortened(const std::string &Text) {
+    constexpr size_t Most = 20;
+    return Text.size() <= Most ? Text : Text.substr(0, Most) + "...";
+}
+
 } // namespace
 
 int ParseCard(const std::string &Text) {
@@ -25,7 +31,8 @@ int ParseCard(const std::string &Text) {
     size_t Rank = Card.size() == 2 ? Ranks.find(Card[0]) : std::string::npos;
     size_t Suit = Card.size() == 2 ? Suits.find(Card[1]) : std::string::npos;
     if (Rank == std::string::npos || Suit == std::string::npos) {
-        throw InputError("unknown card \"" + Text + "\" (write rank then suit, e.g. 5H, TC, 10c)");
+        throw InputError("unknown card \"" + Shortened(Text) +
+                         "\" (write rank then suit, e.g. 5H, TC, 10c)");
     }
     return static_cast<int>(13 * Suit + Rank + 1);
 }

@@ -48,6 +48,9 @@ Words Split(const std::string &Command, const std::vector<std::string> &Args,
             if (i + 1 == Args.size()) {
                 throw InputError(Arg + " needs a value");
             }
+            if (Result.Has(Arg)) {
+                throw InputError(Arg + " is given twice");
+            }
             Result.Options[Arg] = Args[++i];
         } else {
             throw InputError("unknown option " + Arg + " for " + Command);
