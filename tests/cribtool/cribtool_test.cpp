@@ -1,8 +1,8 @@
 // cribtool run as a user runs it: its output, its exit status and its complaints.
 #include "core/gamestate.h"
 #include "house/discard.h"
-#include "rules/handscore.h"
 #include "tests/support/cardnames.h"
+#include "tests/support/showcount.h"
 
 #include <gtest/gtest.h>
 
@@ -221,11 +221,7 @@ struct Sums {
 };
 
 int DetailedCount(int WhichHand, std::vector<int> Cards) {
-    int FifteenArray[21], Num15, Num15Entries, PairArray[13], NumPairs;
-    int StraightArray[6], StraightLen, FlushArray[6], FlushLen, NOBS;
-    const ShowDetail Detail{FifteenArray,  &Num15,       &Num15Entries, PairArray, &NumPairs,
-                            StraightArray, &StraightLen, FlushArray,    &FlushLen, &NOBS};
-    return CountShowHand(WhichHand, Cards.data(), 4, Detail);
+    return DetailedShowCount(WhichHand, Cards.data());
 }
 
 Sums CountEveryShow(const std::vector<int> &Keep, const std::vector<int> &Discard,

@@ -1,8 +1,8 @@
 // The fast show total against the detailed count of the show, on every hand there is.
-#include "rules/handscore.h"
 #include "rules/showtotal.h"
 
 #include "tests/support/cardnames.h"
+#include "tests/support/showcount.h"
 #include "tools/cribtool/everyhand.h"
 
 #include <gtest/gtest.h>
@@ -22,20 +22,6 @@ struct Verdict {
     std::string FirstWrong;
 };
 
-void Check(int WhichHand, int *Hand, int Starter, int Fast, const char *How, Verdict &Mine) {
-    int FifteenArray[21], Num15, Num15Entries, PairArray[13], NumPairs;
-    int StraightArray[6], StraightLen, FlushArray[6], FlushLen, NOBS;
-    const ShowDetail Detail{FifteenArray,  &Num15,       &Num15Entries, PairArray, &NumPairs,
-                            StraightArray, &StraightLen, FlushArray,    &FlushLen, &NOBS};
-    Hand[5] = Starter;
-    int Detailed = CountShowHand(WhichHand, Hand, 4, Detail);
-    if (Fast != Detailed && Mine.Wrong++ == 0) {
-        Mine.FirstWrong = std::string(How) + " " + Names({Hand[1], Hand[2], Hand[3], Hand[4]}) +
-                          " with " + Name(Starter) + ": " + std::to_string(Fast) + ", detailed " +
-                          std::to_string(Detailed);
-    }
-}
-
 Verdict CheckEveryHand(int WhichHand) {
     auto Parts = ForEveryFour<Verdict>([WhichHand](const int *Four, Verdict &Mine) {
         if ((Four[1] + Four[2] + Four[3] + Four[4]) % EVERY_NTH_FOUR != 0) {
@@ -50,8 +36,16 @@ Verdict CheckEveryHand(int WhichHand) {
                 continue;
             }
             Mine.Hands++;
-            Check(WhichHand, Hand, Starter, Table.Points[Starter], "table", Mine);
-            Check(WhichHand, Hand, Starter, ShowTotal(WhichHand, Hand, Starter), "one hand", Mine);
+            Hand[5] = Starter;
+            const int Detailed = DetailedShowCount(WhichHand, Hand);
+            const int ByTable = Table.Points[Starter];
+            const int OneHand = ShowTotal(WhichHand, Hand, Starter);
+            if ((ByTable != Detailed || OneHand != Detailed) && Mine.Wrong++ == 0) {
+                Mine.FirstWrong = Names({Hand[1], Hand[2], Hand[3], Hand[4]}) + " with " +
+                                  Name(Starter) + ": table " + std::to_string(ByTable) +
+                                  ", one hand " + std::to_string(OneHand) + ", detailed " +
+                                  std::to_string(Detailed);
+            }
         }
     });
     Verdict Total;
