@@ -32,16 +32,19 @@ template <class State, class Task> std::vector<State> ShareOut(size_t Count, Tas
         }
         *Result = Mine;
     };
+    // The calling thread only waits: a new thread may start on its processor and keep it there.
     std::vector<State> States(UsableCores());
     std::vector<std::thread> Threads;
     try {
-        for (size_t t = 1; t < States.size(); t++) {
-            Threads.emplace_back(Drain, &States[t]);
+        for (State &Result : States) {
+            Threads.emplace_back(Drain, &Result);
         }
     } catch (const std::system_error &) {
         // fewer threads, or none: the others take the rest
     }
-    Drain(&States[0]);
+    if (Threads.empty()) {
+        Drain(&States[0]);
+    }
     for (std::thread &Thread : Threads) {
         Thread.join();
     }
