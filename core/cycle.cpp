@@ -5,6 +5,7 @@
 
 #include "core/deal.h"
 #include "core/gamestate.h"
+#include "core/menu.h"
 #include "core/score.h"
 #include "core/show.h"
 #include "display/layout.h"
@@ -110,6 +111,7 @@ void InitializeDriver() {
         cprintf("Press any key to halt:");
         Halt(true);
     }
+    sys::SetCloseHandler(WindowClosedInSession);
 }
 
 void InitGlobalVbles() {
@@ -222,6 +224,7 @@ void RestoreTextMode() {
 }
 
 void Halt(bool WaitForKey) {
+    sys::SetCloseHandler(nullptr);
     sys::SetCloseStatus(1);
     if (WaitForKey) {
         getch();

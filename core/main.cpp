@@ -3,7 +3,38 @@
 #include "platform/graphics.h"
 #include "platform/system.h"
 
-int main() {
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+const char *const Help =
+    "usage: cribbage [--help | --version]\n"
+    "Two-hand cribbage against the computer, played with the mouse in a window.\n"
+    "It reads the picture file CRDDKCRI.dat, the instructions instrcr.dat and the top-ten\n"
+    "table TopTenC.dat from the current folder, and rewrites the table. In the window, F11\n"
+    "or Alt+Enter switches to full screen and back.\n";
+
+// The command line is read before anything else: the game itself takes no arguments.
+void ReadCommandLine(int argc, char **argv) {
+    if (argc < 2) {
+        return;
+    }
+    const bool help = std::strcmp(argv[1], "--help") == 0;
+    const bool version = std::strcmp(argv[1], "--version") == 0;
+    if (argc == 2 && (help || version)) {
+        std::fputs(help ? Help : "cribbage " CRIBBAGE_VERSION "\n", stdout);
+        std::exit(0);
+    }
+    std::fprintf(stderr, "cribbage: unknown argument \"%s\" (try --help)\n",
+                 help || version ? argv[2] : argv[1]);
+    std::exit(2);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    ReadCommandLine(argc, argv);
     InitializeDriver();
     InitGlobalVbles();
     DealCards();

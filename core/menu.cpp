@@ -69,14 +69,20 @@ void ToggleSound(int XMenu, int YMenu) {
     delay(500);
 }
 
-[[noreturn]] void ExitGame(int XMenu, int YMenu) {
-    HideCursor();
-    PaintRow(XMenu, YMenu, ExitRow);
+// The end of the program: the session's wins are offered to the top-ten table first.
+[[noreturn]] void LeaveProgram() {
+    sys::SetCloseHandler(nullptr); // closing the window from here on ends the program at once
     closegraph();
     DetermineIfInTopTen();
     BookKeeping();
     clrscr();
     sys::exit(0);
+}
+
+[[noreturn]] void ExitGame(int XMenu, int YMenu) {
+    HideCursor();
+    PaintRow(XMenu, YMenu, ExitRow);
+    LeaveProgram();
 }
 
 // A text screen leaves the table for good: the page is drawn like the title page, with an empty
@@ -122,6 +128,12 @@ bool CloseWithMenuButton(int XMenu, int YMenu) {
 }
 
 } // namespace
+
+void WindowClosedInSession() {
+    if (GamesWon > 0) {
+        LeaveProgram();
+    }
+}
 
 void ShowMenu(int x, int y) {
     std::free(TempBuf); // an area the title page never put back

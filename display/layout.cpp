@@ -165,6 +165,27 @@ void DrawTitleTexts() {
     settextstyle(0, 0, 1);
     outtextxy(xr + 490, yr + 452, "by the Crib Team");
     outtextxy(xr + 490, yr + 465, "Cribbage 1.0");
+    outtextxy(xr + 16, yr + 465, "Press a key or click");
+}
+
+// A key or a click with any button; the click's button is let go before the menu opens, so
+// that the press does not count in the menu too.
+void WaitForKeyOrClick() {
+    for (;;) {
+        if (kbhit()) {
+            getch();
+            return;
+        }
+        unsigned int x, y;
+        int ButtonPushed;
+        MouseClicks(&x, &y, &ButtonPushed);
+        if (ButtonPushed != 0) {
+            while (ButtonPushed != 0) {
+                MouseClicks(&x, &y, &ButtonPushed);
+            }
+            return;
+        }
+    }
 }
 
 } // namespace
@@ -229,11 +250,19 @@ void DisplayInfoBox() {
         line(XBox + Div, YBox + 4 * BoxDivision, XBox + Div, YBox + 5 * BoxDivision);
     }
 
-    struct Caption {
+    setcolor(1);
+    settextstyle(0, 0, 1);
+    for (int c = TitleCaption; c <= MessageCaption; c++) {
+        WriteInfoBoxCaption(static_cast<InfoBoxCaption>(c));
+    }
+}
+
+void WriteInfoBoxCaption(InfoBoxCaption Caption) {
+    struct Place {
         int x, y;
         const char *Text;
     };
-    const Caption Captions[] = {
+    const Place Places[] = {
         {XBox + 4, YBox + 4, "    CRIBBAGE    "},
         {XBox, YBox + BoxDivision + 4, " LAY AWAY CARDS "},
         {XBox, YBox + 2 * BoxDivision + 4, " PLAY A CARD    "},
@@ -243,11 +272,8 @@ void DisplayInfoBox() {
         {XBox + ShowMenuDiv + 4, YBox + 4 * BoxDivision + 4, " MENU"},
         {XBox + 4, YBox + 5 * BoxDivision + 4, "                "},
     };
-    setcolor(1);
-    settextstyle(0, 0, 1);
-    for (const Caption &c : Captions) {
-        outtextxy(c.x, c.y, c.Text);
-    }
+    const Place &p = Places[Caption];
+    outtextxy(p.x, p.y, p.Text);
 }
 
 void DisplayCribBoard(int x, int y) {
@@ -290,10 +316,7 @@ void ResetScreenNewSession() {
         ShowCursor();
     } else if (NewSession == 1) {
         HideCursor();
-        setfillstyle(1, ScreenColor);
-        floodfill(XMenuB + 4, YMenuB + 4, 9);
-        setcolor(1);
-        outtextxy(XMenuB + 4, YMenuB + 4, " MENU");
+        ReleaseButton(MenuButton);
         XMenu = XPlayB;
         YMenu = YPlayB + 17;
         putimage(XMenu, YMenu, TempBuf, COPY_PUT);
@@ -309,7 +332,7 @@ void DisplayTP() {
     DTPIcon(xr + 154, yr + 35);
     setcolor(12);
     DrawTitleTexts();
-    getch();
+    WaitForKeyOrClick();
     setcolor(ScreenColor);
     DrawTitleTexts();
     XMenu = xr + 268;

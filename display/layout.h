@@ -33,6 +33,19 @@ void DrawTableBackground();
 void DisplayCribbageScreen();
 void DisplayPlayBox();
 void DisplayInfoBox();
+// The texts of the information box, each written where the box first shows it (pressing and
+// releasing a button write its caption there again), in the current colour.
+enum InfoBoxCaption {
+    TitleCaption,
+    LayAwayCaption,
+    PlayCardCaption,
+    RearrangeCaption,
+    GoCaption,
+    ShowCaption,
+    MenuCaption,
+    MessageCaption
+};
+void WriteInfoBoxCaption(InfoBoxCaption Caption);
 void DisplayCribBoard(int x, int y);
 void DisplayNumber(int x, int y, int Count);
 void ClearCards();

@@ -172,6 +172,10 @@ int getch() {
     return backend::ReadKey();
 }
 
+int kbhit() {
+    return backend::KeyWaiting() ? 1 : 0;
+}
+
 texel *TextScreen() {
     return cells;
 }

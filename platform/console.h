@@ -41,5 +41,8 @@ int cprintf(const char *format, ...) __attribute__((format(printf, 1, 2)));
 // one, and returns 13 at once when it is not.
 int getch();
 
+// Nonzero when a key is waiting, so that getch returns it at once. Reads no key.
+int kbhit();
+
 // The 80 x 25 cells, row by row: cell (x, y), 0-based, is TextScreen()[80 * y + x].
 texel *TextScreen();

@@ -1,6 +1,8 @@
 #pragma once
 // Controls of the headless backend, for tests and tools: a virtual clock that every wait
 // advances at once, scripted input, a log of the tones and pictures of the screen.
+#include "platform/screen.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -53,6 +55,16 @@ int MouseX();
 int MouseY();
 
 bool InGraphicsMode();
+
+// The frames a display would have presented since Reset: one for each change of the picture
+// at a wait or a key read (the text cursor blinking on an idle text screen included), and the
+// part that changed in the last one.
+unsigned long FramesPresented();
+platform::PixelRect LastFramePart();
+
+// The player closes the window, as the SDL backend sees it: the game's close handler runs, if
+// one is set, and the program ends (sys::ProgramExit with the close status).
+[[noreturn]] void CloseWindow();
 
 // Without a display initgraph fails, and console output goes to the terminal, which is kept
 // here (nothing is printed). getch always takes the queued keys.

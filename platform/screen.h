@@ -48,9 +48,31 @@ struct Rgb {
 };
 extern const Rgb Palette[16];
 
+// The part of the picture that changed, in pixels, bounds included.
+struct PixelRect {
+    int left, top, right, bottom;
+};
+
+// The text cursor is on for BlinkMs, then off for as long.
+constexpr unsigned long BlinkMs = 266;
+bool TextCursorOn(unsigned long nowMs);
+// How long until the text cursor next blinks; in graphics mode a long time.
+unsigned long MsUntilBlink(unsigned long nowMs);
+
+// What the backends present, and only when it changed: whether the picture at this time differs
+// from the frame last presented, and the part that differs (the changed cells and the text
+// cursor in text mode, the whole picture in graphics mode). FramePresented records the picture
+// at that time as presented; FrameLost makes the next frame a whole one (a window exposed or
+// resized, a fresh start).
+bool FrameChange(unsigned long nowMs, PixelRect &changed);
+void FramePresented(unsigned long nowMs);
+void FrameLost();
+
 // The picture as shown, 640 x 480 pixels of 0x00RRGGBB: the graphics screen (colour 0 in the
 // background colour, the mouse cursor on top when visible) or the text screen (80 x 25 cells of
 // 8 x 16 pixels, centred). textCursorOn draws the text cursor under the gotoxy place.
 void ComposeFrame(std::uint32_t *pixels, bool textCursorOn);
+// The same for one part of the picture only, into the same places of the whole frame.
+void ComposePart(std::uint32_t *pixels, bool textCursorOn, const PixelRect &part);
 
 } // namespace platform

@@ -15,6 +15,7 @@ namespace {
 std::uint64_t generator = 1;
 ExitHook exitHook = nullptr;
 int closeStatus = 0;
+CloseHandler closeHandler = nullptr;
 
 } // namespace
 
@@ -52,6 +53,17 @@ void SetCloseStatus(int status) {
 
 int CloseStatus() {
     return closeStatus;
+}
+
+void SetCloseHandler(CloseHandler handler) {
+    closeHandler = handler;
+}
+
+void WindowClosed() {
+    if (const CloseHandler handler = closeHandler) {
+        closeHandler = nullptr; // a second close ends the program at once
+        handler();
+    }
 }
 
 } // namespace sys

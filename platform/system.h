@@ -32,4 +32,13 @@ void SetExitHook(ExitHook hook);
 void SetCloseStatus(int status);
 int CloseStatus();
 
+// What the game does when the player closes the window: the handler is called the first time
+// the window is closed, and not again; when it returns (or without one) the program ends at
+// once with CloseStatus. nullptr removes it.
+using CloseHandler = void (*)();
+void SetCloseHandler(CloseHandler handler);
+// For the backends, when the player closes the window; afterwards they end the program at once
+// with CloseStatus.
+void WindowClosed();
+
 } // namespace sys

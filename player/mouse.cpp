@@ -29,18 +29,17 @@ MouseRegisters CallMouse(int Service, int cx = 0, int dx = 0) {
 // start.
 struct ButtonArea {
     const int &XB, &XE, &YB, &YE;
-    const char *Caption;
-    int CaptionDx; // the caption's x from XB
+    InfoBoxCaption Caption;
 };
 
 const ButtonArea &Area(TableButton Button) {
     static const ButtonArea Areas[] = {
-        {XLayB, XLayE, YLayB, YLayE, " LAY AWAY CARDS", 0},
-        {XPlayCardB, XPlayCardE, YPlayCardB, YPlayCardE, " PLAY A CARD", 0},
-        {XRearrangeB, XRearrangeE, YRearrangeB, YRearrangeE, " REARRANGE CARDS", 0},
-        {XGoB, XGoE, YGoB, YGoE, " GO", 0},
-        {XShowB, XShowE, YShowB, YShowE, " SHOW", 0},
-        {XMenuB, XMenuE, YMenuB, YMenuE, " MENU", 4},
+        {XLayB, XLayE, YLayB, YLayE, LayAwayCaption},
+        {XPlayCardB, XPlayCardE, YPlayCardB, YPlayCardE, PlayCardCaption},
+        {XRearrangeB, XRearrangeE, YRearrangeB, YRearrangeE, RearrangeCaption},
+        {XGoB, XGoE, YGoB, YGoE, GoCaption},
+        {XShowB, XShowE, YShowB, YShowE, ShowCaption},
+        {XMenuB, XMenuE, YMenuB, YMenuE, MenuCaption},
     };
     return Areas[Button];
 }
@@ -51,7 +50,7 @@ void DrawButton(TableButton Button, int FillColor) {
     setfillstyle(SOLID_FILL, FillColor);
     floodfill(A.XB + 4, A.YB + 4, 9);
     setcolor(1);
-    outtextxy(A.XB + A.CaptionDx, A.YB + 4, A.Caption);
+    WriteInfoBoxCaption(A.Caption);
 }
 
 bool Within(unsigned int v, int Begin, int End) {

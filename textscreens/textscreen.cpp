@@ -1,5 +1,7 @@
 #include "textscreens/textscreen.h"
 
+#include "platform/console.h"
+
 #include "textscreens/topten.h"
 
 #include <initializer_list>
@@ -14,4 +16,10 @@ void DrawTextFrame(int XBox, int YBox, int BoxWidth, int BoxHt, char attribute) 
             DisplayTextModeChar(x, y, ' ', attribute);
         }
     }
+}
+
+int GetTextScreenKey() {
+    constexpr int Enter = 13, Esc = 27;
+    const int key = getch();
+    return key == Esc || key == 'q' ? Enter : key;
 }

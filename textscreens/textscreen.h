@@ -1,7 +1,10 @@
 #pragma once
-// What the two text screens share: their frames.
+// What the two text screens share: their frames and their keys.
 
 // A frame of blank cells in one attribute: rows YBox and YBox + BoxHt from column XBox to
 // XBox + BoxWidth, and the two-column sides XBox - 1, XBox and XBox + BoxWidth,
 // XBox + BoxWidth + 1 from row YBox to YBox + BoxHt (cells 0-based).
 void DrawTextFrame(int XBox, int YBox, int BoxWidth, int BoxHt, char attribute);
+
+// One key read on a text screen: Esc and q leave it as Enter does, so they come as Enter (13).
+int GetTextScreenKey();

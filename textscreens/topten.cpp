@@ -170,7 +170,7 @@ void DisplayTopTen() {
     int key;
     do {
         gotoxy(40, 20);
-        key = getch();
+        key = GetTextScreenKey();
     } while (key != 13);
 }
 

@@ -1,8 +1,30 @@
 #!/usr/bin/env bash
-# Sets everything up, builds the game and starts it in its run folder.
+# Sets up what playing needs, builds the game and its data files, and starts the game in its run
+# folder. One line per step; the whole log is kept in build/play.log.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/setup.sh
-bash tools/build.sh
+mkdir -p build
+log=build/play.log
+: >"$log"
+
+# Runs a step with its output in the log; on failure shows the end of the log.
+step() {
+  local what=$1; shift
+  echo "$what"
+  if ! "$@" >>"$log" 2>&1; then
+    echo "failed: $what (the whole log is in $log):" >&2
+    tail -n 20 "$log" >&2
+    exit 1
+  fi
+}
+
+step "Checking the packages the game needs" bash tools/setup.sh play
+if [ ! -f build/CMakeCache.txt ]; then
+  # A build folder made here has no tests; tools/test.sh adds them.
+  step "Configuring the build" cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCRIBBAGE_TESTS=OFF
+fi
+step "Building the game and its data files" \
+  cmake --build build -j"$(nproc)" --target cribbage run_pictures run_instructions run_topten
+echo "Starting the game"
 cd build/run
 exec ../cribbage

@@ -1,15 +1,26 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game and its tests need, when any is missing.
+# Installs the Debian packages that are missing: `setup.sh play` those that building and playing
+# the game need, `setup.sh` (or `setup.sh test`) those and everything the tests, the fuzzing,
+# the screenshots and the package checks need too.
 set -euo pipefail
 
-packages=(
+play_packages=(
   cmake make g++ pkg-config
   libsdl2-dev libpng-dev
+)
+test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   hershey-fonts-data
   xvfb xauth xdotool imagemagick sox
   libx11-dev clang-14 libclang-rt-14-dev
+  dpkg-dev file desktop-file-utils appstream
 )
+
+case "${1:-test}" in
+  play) packages=("${play_packages[@]}") ;;
+  test) packages=("${play_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: setup.sh [play|test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

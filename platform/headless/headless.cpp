@@ -36,6 +36,8 @@ struct State {
     bool toneSounding = false;
     bool displayAvailable = true;
     std::string terminal;
+    unsigned long framesPresented = 0;
+    platform::PixelRect lastFramePart{};
 };
 
 State state;
@@ -50,6 +52,22 @@ void Poll() {
     if (state.poll) {
         PollCallback poll = state.poll; // the callback may replace itself
         poll();
+    }
+}
+
+// The frames a display would present until the clock reaches toMs: one for each change of the
+// picture (the text cursor blinks meanwhile).
+void PresentUntil(unsigned long toMs) {
+    for (unsigned long at = state.nowMs;;) {
+        if (platform::FrameChange(at, state.lastFramePart)) {
+            platform::FramePresented(at);
+            ++state.framesPresented;
+        }
+        const unsigned long next = at + platform::MsUntilBlink(at);
+        if (next > toMs) {
+            return;
+        }
+        at = next;
     }
 }
 
@@ -85,6 +103,21 @@ void Reset() {
     sys::srand(1);
     sys::SetExitHook(nullptr);
     sys::SetCloseStatus(0);
+    sys::SetCloseHandler(nullptr);
+    platform::FrameLost();
+}
+
+unsigned long FramesPresented() {
+    return state.framesPresented;
+}
+
+platform::PixelRect LastFramePart() {
+    return state.lastFramePart;
+}
+
+void CloseWindow() {
+    sys::WindowClosed();
+    throw sys::ProgramExit{sys::CloseStatus()};
 }
 
 unsigned long NowMs() {
@@ -196,6 +229,7 @@ void WriteTerminal(const char *text) {
 
 void Wait(unsigned milliseconds) {
     headless::Poll();
+    headless::PresentUntil(state.nowMs + milliseconds);
     state.nowMs += milliseconds;
     headless::ApplyDueMouseEvents();
     headless::CheckTimeLimit();
@@ -203,6 +237,7 @@ void Wait(unsigned milliseconds) {
 
 void BeforeMouseRead() {
     headless::Poll();
+    headless::PresentUntil(state.nowMs);
     headless::ApplyDueMouseEvents();
     headless::CheckTimeLimit();
 }
@@ -214,6 +249,7 @@ int ReadKey() {
             throw headless::Starved{state.nowMs};
         }
         const headless::KeyEvent key = state.keys.front();
+        headless::PresentUntil(std::max(key.atMs, state.nowMs));
         if (key.atMs <= state.nowMs) {
             state.keys.erase(state.keys.begin());
             return key.code;
@@ -222,6 +258,11 @@ int ReadKey() {
         headless::ApplyDueMouseEvents();
         headless::CheckTimeLimit();
     }
+}
+
+bool KeyWaiting() {
+    headless::Poll();
+    return !state.keys.empty() && state.keys.front().atMs <= state.nowMs;
 }
 
 void MovePointer(int x, int y) {

@@ -53,6 +53,20 @@ ConsoleCodes ForKey(SDL_Keycode key) {
     return {};
 }
 
+char LetterOrSpace(SDL_Keycode key, Uint16 modifiers) {
+    if ((modifiers & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0) {
+        return 0;
+    }
+    if (key == SDLK_SPACE) {
+        return ' ';
+    }
+    if (key < SDLK_a || key > SDLK_z) {
+        return 0;
+    }
+    const bool upper = ((modifiers & KMOD_SHIFT) != 0) != ((modifiers & KMOD_CAPS) != 0);
+    return static_cast<char>((upper ? 'A' : 'a') + (key - SDLK_a));
+}
+
 int ForText(char character) {
     const auto code = static_cast<unsigned char>(character);
     return code >= ' ' && code <= '~' ? code : -1;

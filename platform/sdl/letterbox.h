@@ -1,6 +1,6 @@
 #pragma once
-// Where the 4:3 picture stands in a window of any size: as large as fits, centred, with black
-// bars on the other sides.
+// Where the picture stands in a window of any size: scaled by the largest whole factor that
+// fits (so every picture pixel is a square of the same size), centred, with a black border.
 #include <algorithm>
 
 namespace letterbox {
@@ -9,17 +9,17 @@ struct Viewport {
     int x, y, width, height;
 };
 
+// The largest whole scale at which the picture fits an area.
+constexpr int WholeScale(int areaWidth, int areaHeight, int pictureWidth, int pictureHeight) {
+    return std::max(1, std::min(areaWidth / pictureWidth, areaHeight / pictureHeight));
+}
+
 constexpr Viewport Fit(int width, int height, int pictureWidth, int pictureHeight) {
     if (width <= 0 || height <= 0) {
         return {0, 0, pictureWidth, pictureHeight};
     }
-    int w = width, h = height;
-    if (static_cast<long long>(width) * pictureHeight >
-        static_cast<long long>(height) * pictureWidth) {
-        w = static_cast<int>(static_cast<long long>(height) * pictureWidth / pictureHeight);
-    } else {
-        h = static_cast<int>(static_cast<long long>(width) * pictureHeight / pictureWidth);
-    }
+    const int scale = WholeScale(width, height, pictureWidth, pictureHeight);
+    const int w = pictureWidth * scale, h = pictureHeight * scale;
     return {(width - w) / 2, (height - h) / 2, w, h};
 }
 
@@ -32,11 +32,6 @@ constexpr int ToPicture(int position, int viewportStart, int viewportSize, int p
 // The window position of the middle of a picture pixel.
 constexpr int FromPicture(int pixel, int viewportStart, int viewportSize, int pictureSize) {
     return viewportStart + static_cast<int>((2LL * pixel + 1) * viewportSize / (2LL * pictureSize));
-}
-
-// The largest whole scale at which the picture fits an area.
-constexpr int WholeScale(int areaWidth, int areaHeight, int pictureWidth, int pictureHeight) {
-    return std::max(1, std::min(areaWidth / pictureWidth, areaHeight / pictureHeight));
 }
 
 } // namespace letterbox

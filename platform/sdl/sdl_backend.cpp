@@ -10,11 +10,13 @@
 
 #include <SDL.h>
 
+#include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -28,19 +30,9 @@ namespace {
 using platform::ScreenHeight;
 using platform::ScreenWidth;
 
-constexpr Uint32 BlinkMs = 266;      // the text cursor is on and off this long
 constexpr size_t KeyBufferSize = 15; // like the PC's, keys typed beyond it are dropped
 constexpr int SampleRate = 44100;
 constexpr Sint16 ToneAmplitude = 4000;
-
-// What the last presented frame showed, to present again only when something changed.
-struct Shown {
-    unsigned long version = 0;
-    bool graphics = false;
-    bool blinkOn = false;
-    text_info cursor{};
-    texel cells[TextColumns * TextRows]{};
-};
 
 struct Window {
     SDL_Window *window = nullptr;
@@ -49,11 +41,12 @@ struct Window {
     std::vector<std::uint32_t> frame = std::vector<std::uint32_t>(ScreenWidth * ScreenHeight);
     Uint32 framePeriodMs = 16;
     Uint32 lastPresentMs = 0;
-    bool mustRedraw = true;
-    Shown shown;
     std::deque<int> keys;
+    // Letters typed from their key events, whose text input events (if any come) are dropped.
+    std::deque<char> typedFromKeys;
     int buttons = 0;
     SDL_AudioDeviceID audio = 0;
+    bool audioTried = false;
     std::atomic<unsigned> toneFrequency{0};
     double tonePhase = 0; // used by the audio thread only
 };
@@ -83,10 +76,36 @@ void FillTone(void *, Uint8 *stream, int length) {
     }
 }
 
+// With stderr on /dev/null meanwhile: without a device, the sound libraries below SDL print
+// their errors there.
+SDL_AudioDeviceID OpenAudioDeviceQuietly(const SDL_AudioSpec &want, SDL_AudioSpec &have) {
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    const int null = open("/dev/null", O_WRONLY);
+    if (saved >= 0 && null >= 0) {
+        dup2(null, STDERR_FILENO);
+    }
+    SDL_AudioDeviceID device = 0;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    }
+    if (saved >= 0 && null >= 0) {
+        dup2(saved, STDERR_FILENO);
+    }
+    for (const int fd : {saved, null}) {
+        if (fd >= 0) {
+            close(fd);
+        }
+    }
+    return device;
+}
+
+// One attempt per run: without a device the game plays silently, after one line saying so.
 void OpenAudio() {
-    if (w.audio != 0 || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (w.audioTried) {
         return;
     }
+    w.audioTried = true;
     SDL_AudioSpec want{};
     want.freq = SampleRate;
     want.format = AUDIO_S16SYS;
@@ -94,13 +113,14 @@ void OpenAudio() {
     want.samples = 512;
     want.callback = FillTone;
     SDL_AudioSpec have{};
-    w.audio = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (w.audio == 0 || have.format != AUDIO_S16SYS || have.channels != 1 ||
-        have.freq != SampleRate) {
-        if (w.audio != 0) {
-            SDL_CloseAudioDevice(w.audio);
-        }
-        w.audio = 0; // no sound, the game goes on silently
+    w.audio = OpenAudioDeviceQuietly(want, have);
+    if (w.audio != 0 &&
+        (have.format != AUDIO_S16SYS || have.channels != 1 || have.freq != SampleRate)) {
+        SDL_CloseAudioDevice(w.audio);
+        w.audio = 0;
+    }
+    if (w.audio == 0) {
+        std::fputs("no sound device: playing without sound\n", stderr);
     }
 }
 
@@ -116,37 +136,13 @@ letterbox::Viewport PictureInWindow() {
     return PictureIn(width, height);
 }
 
-bool BlinkOn() {
-    return SDL_GetTicks() / BlinkMs % 2 == 0;
-}
-
-Shown Current() {
-    Shown now;
-    now.version = platform::ScreenVersion;
-    now.graphics = platform::InGraphicsMode();
-    if (!now.graphics) {
-        now.blinkOn = BlinkOn();
-        gettextinfo(&now.cursor);
-        std::memcpy(now.cells, TextScreen(), sizeof now.cells);
-    }
-    return now;
-}
-
-bool SameAsShown(const Shown &now) {
-    if (now.graphics != w.shown.graphics) {
-        return false;
-    }
-    if (now.graphics) {
-        return now.version == w.shown.version;
-    }
-    return now.blinkOn == w.shown.blinkOn && now.cursor.curx == w.shown.cursor.curx &&
-           now.cursor.cury == w.shown.cursor.cury &&
-           std::memcmp(now.cells, w.shown.cells, sizeof now.cells) == 0;
-}
-
-void Present(const Shown &now) {
-    platform::ComposeFrame(w.frame.data(), now.blinkOn);
-    SDL_UpdateTexture(w.texture, nullptr, w.frame.data(), ScreenWidth * 4);
+// Only the part of the picture that changed is composed and brought to the texture.
+void Present(const platform::PixelRect &part, Uint32 now) {
+    platform::ComposePart(w.frame.data(), platform::TextCursorOn(now), part);
+    const SDL_Rect changed{part.left, part.top, part.right - part.left + 1,
+                           part.bottom - part.top + 1};
+    SDL_UpdateTexture(w.texture, &changed, w.frame.data() + part.top * ScreenWidth + part.left,
+                      ScreenWidth * 4);
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(w.renderer, &width, &height);
     const letterbox::Viewport v = PictureIn(width, height);
@@ -155,31 +151,29 @@ void Present(const Shown &now) {
     SDL_RenderClear(w.renderer);
     SDL_RenderCopy(w.renderer, w.texture, nullptr, &target);
     SDL_RenderPresent(w.renderer);
-    w.shown = now;
-    w.mustRedraw = false;
-    w.lastPresentMs = SDL_GetTicks();
+    platform::FramePresented(now);
+    w.lastPresentMs = now;
 }
 
 // How long until the frame should be presented again: 0 now, or a wait in ms (a large value
-// when nothing changed).
+// when nothing changes meanwhile). A frame is presented only when a pixel changed.
 Uint32 PresentIfDue() {
     constexpr Uint32 Nothing = 1000;
     if (w.window == nullptr) {
         return Nothing;
     }
-    const Shown now = Current();
-    Uint32 untilBlink = Nothing;
-    if (!now.graphics) {
-        untilBlink = BlinkMs - SDL_GetTicks() % BlinkMs;
-    }
-    if (!w.mustRedraw && SameAsShown(now)) {
+    const Uint32 now = SDL_GetTicks();
+    const Uint32 untilBlink =
+        static_cast<Uint32>(std::min<unsigned long>(platform::MsUntilBlink(now), Nothing));
+    platform::PixelRect part{};
+    if (!platform::FrameChange(now, part)) {
         return untilBlink;
     }
-    const Uint32 since = SDL_GetTicks() - w.lastPresentMs;
+    const Uint32 since = now - w.lastPresentMs;
     if (since < w.framePeriodMs) {
         return w.framePeriodMs - since;
     }
-    Present(now);
+    Present(part, now);
     return untilBlink;
 }
 
@@ -217,18 +211,72 @@ void TypeKey(const sdlkeys::ConsoleCodes &codes) {
     }
 }
 
+// A key press counts once, whether its letter comes as a key event, a text event or both (the
+// text event, when there is one, comes after the key event).
+constexpr size_t MostLettersAwaitingText = 16;
+
+// F11 and Alt+Enter switch between the window and full screen; they type nothing.
+bool IsFullScreenKey(const SDL_Keysym &key) {
+    return key.sym == SDLK_F11 ||
+           ((key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT) != 0);
+}
+
+void SwitchFullScreen() {
+    const bool full = (SDL_GetWindowFlags(w.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(w.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    platform::FrameLost();
+}
+
+void TypeKeyDown(const SDL_KeyboardEvent &event) {
+    const SDL_Keysym &key = event.keysym;
+    if (IsFullScreenKey(key)) {
+        if (event.repeat == 0) {
+            SwitchFullScreen();
+        }
+        return;
+    }
+    if (const char letter = sdlkeys::LetterOrSpace(key.sym, key.mod); letter != 0) {
+        TypeKey({1, {static_cast<unsigned char>(letter), 0}});
+        w.typedFromKeys.push_back(letter);
+        if (w.typedFromKeys.size() > MostLettersAwaitingText) {
+            w.typedFromKeys.pop_front(); // no text events come for them
+        }
+        return;
+    }
+    TypeKey(sdlkeys::ForKey(key.sym));
+}
+
+bool SameLetter(char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) ==
+           std::tolower(static_cast<unsigned char>(b));
+}
+
+void TypeText(char character) {
+    // Letters typed before the one that matches got no text event of their own.
+    auto typed = std::find_if(w.typedFromKeys.begin(), w.typedFromKeys.end(),
+                              [character](char letter) { return SameLetter(letter, character); });
+    if (typed != w.typedFromKeys.end()) {
+        w.typedFromKeys.erase(w.typedFromKeys.begin(), typed + 1);
+        return;
+    }
+    if (const int code = sdlkeys::ForText(character); code >= 0) {
+        TypeKey({1, {code, 0}});
+    }
+}
+
 void Handle(const SDL_Event &event) {
     switch (event.type) {
-    case SDL_QUIT:
+    case SDL_QUIT: // a signal: the program ends at once
         Quit(sys::CloseStatus());
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+            sys::WindowClosed();
             Quit(sys::CloseStatus());
         }
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             ReleaseButtons(); // their release may go to another window
         }
-        w.mustRedraw = true; // exposed, resized, restored ...
+        platform::FrameLost(); // exposed, resized, restored ...
         break;
     case SDL_MOUSEMOTION:
         MouseAt(event.motion.x, event.motion.y);
@@ -243,13 +291,11 @@ void Handle(const SDL_Event &event) {
         break;
     case SDL_TEXTINPUT:
         for (const char *c = event.text.text; *c; ++c) {
-            if (const int code = sdlkeys::ForText(*c); code >= 0) {
-                TypeKey({1, {code, 0}});
-            }
+            TypeText(*c);
         }
         break;
     case SDL_KEYDOWN:
-        TypeKey(sdlkeys::ForKey(event.key.keysym.sym));
+        TypeKeyDown(event.key);
         break;
     default:
         break;
@@ -295,6 +341,8 @@ int ReadTerminalKey() {
 
 bool CreateWindow(std::string &why) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    // Closing the window is handled as it comes, not as a quit that follows it.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         why = SDL_GetError();
         return false;
@@ -329,7 +377,7 @@ bool CreateWindow(std::string &why) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
-    SDL_SetWindowMinimumSize(w.window, ScreenWidth / 2, ScreenHeight / 2);
+    SDL_SetWindowMinimumSize(w.window, ScreenWidth, ScreenHeight); // a whole scale of 1 at least
     SDL_DisplayMode mode{};
     if (SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(w.window)), &mode) == 0 &&
         mode.refresh_rate > 0) {
@@ -349,7 +397,7 @@ bool OpenScreen(std::string &why) {
         return false;
     }
     OpenAudio();
-    w.mustRedraw = true;
+    platform::FrameLost();
     return true;
 }
 
@@ -400,6 +448,14 @@ int ReadKey() {
         }
         SleepFor(untilFrame);
     }
+}
+
+bool KeyWaiting() {
+    if (w.window == nullptr) {
+        return false;
+    }
+    PumpEvents();
+    return !w.keys.empty();
 }
 
 void MovePointer(int x, int y) {

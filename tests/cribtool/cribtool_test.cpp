@@ -174,6 +174,26 @@ long long Points(const std::map<int, long long> &Counts) {
     return Sum;
 }
 
+// --help lists every command; COMMAND --help gives its usage, what it prints, status 0.
+TEST(Cribtool, HelpExplainsEveryCommand) {
+    const Result General = RunTool("--help");
+    EXPECT_EQ(General.Status, 0);
+    EXPECT_EQ(General.Err, "");
+    for (const char *Command : {"count", "stats", "keep", "discard", "play", "advise"}) {
+        SCOPED_TRACE(Command);
+        EXPECT_NE(General.Out.find(std::string("  ") + Command + " "), std::string::npos);
+        const Result Help = RunTool(std::string(Command) + " --help");
+        EXPECT_EQ(Help.Status, 0);
+        EXPECT_EQ(Help.Err, "");
+        EXPECT_EQ(Help.Out.rfind(std::string("usage: cribtool ") + Command, 0), 0u) << Help.Out;
+        EXPECT_NE(Help.Out.find("Prints"), std::string::npos) << Help.Out;
+    }
+    const Result Unknown = RunTool("deal --help");
+    EXPECT_EQ(Unknown.Status, 2);
+    EXPECT_EQ(Unknown.Out, "");
+    EXPECT_EQ(std::count(Unknown.Err.begin(), Unknown.Err.end(), '\n'), 1);
+}
+
 TEST(Cribtool, StatsCountEveryHandWithEveryStarter) {
     // The published distribution of cribbage hands.
     const long long Published[30] = {

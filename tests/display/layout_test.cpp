@@ -335,4 +335,35 @@ TEST_F(TableTest, TitlePageWaitsForAKeyThenOpensTheMenu) {
     EXPECT_EQ(CountNot(xr + 268, yr + 431, xr + 372, yr + 478, 3), 0);
 }
 
+// A click with any button acts as the title page's key; the press, held, does not also choose
+// the menu row that appears under it.
+TEST_F(TableTest, TitlePageAClickActsAsItsKey) {
+    const int Red = 12;
+    int Invitation = -1;
+    headless::SetPollCallback([&] {
+        if (Invitation < 0) {
+            Invitation = 0;
+            for (int x = xr + 16; x < xr + 16 + 20 * 8; ++x) {
+                for (int y = yr + 465; y < yr + 473; ++y) {
+                    Invitation += getpixel(x, y) == Red;
+                }
+            }
+            const unsigned long now = headless::NowMs();
+            headless::QueueMouse(now, xr + 278, yr + 355, 2); // held on NEW GAME's place
+            headless::QueueMouse(now + 400, xr + 278, yr + 355, 0);
+            headless::QueueMouse(now + 2000, xr + 278, yr + 403, 1); // SOUND ON/OFF
+            headless::QueueMouse(now + 2150, xr + 278, yr + 403, 0);
+            headless::QueueMouse(now + 4000, xr + 278, yr + 355, 1); // NEW GAME
+            headless::QueueMouse(now + 4150, xr + 278, yr + 355, 0);
+        }
+    });
+    Tone = 2200;
+    DisplayTP();
+    headless::SetPollCallback(nullptr);
+    EXPECT_GT(Invitation, 20) << "\"Press a key or click\" on the title page";
+    EXPECT_EQ(Tone, 0) << "the menu took the click on SOUND ON/OFF";
+    EXPECT_EQ(NewSession, 1);
+    EXPECT_GE(headless::NowMs(), 4000u) << "NEW GAME only at the last click";
+}
+
 } // namespace

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and starts the installed launcher under a virtual
 # X server with a temporary HOME: the launcher must make the player's folder, seed it with the
-# data files, keep a top-ten table that is already there, and the title page must show.
+# data files, keep a top-ten table that is already there, and the title page must show. Then
+# installs twice into the player's own ~/.local, as the README says, with a game's record in
+# between: no install touches the table.
 set -euo pipefail
 build=$1
 
@@ -16,11 +18,13 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 fail() { echo "FAIL: $*"; exit 1; }
 
-for file in bin/cribbage libexec/cribbage/cribbage share/cribbage/CRDDKCRI.dat \
-            share/cribbage/instrcr.dat share/cribbage/TopTenC.dat \
-            share/applications/cribbage.desktop share/pixmaps/cribbage.png; do
+for file in bin/cribbage bin/cribtool libexec/cribbage/cribbage share/cribbage/CRDDKCRI.dat \
+            share/cribbage/instrcr.dat share/cribbage/TopTenC.template \
+            share/applications/cribbage.desktop share/pixmaps/cribbage.png \
+            share/metainfo/cribbage.metainfo.xml share/man/man6/cribbage.6.gz share/man/man6/cribtool.6.gz; do
   [ -f "$prefix/$file" ] || fail "$file is not installed"
 done
+[ ! -e "$prefix/share/cribbage/TopTenC.dat" ] || fail "a top-ten table is installed"
 [ -x "$prefix/bin/cribbage" ] || fail "the launcher is not executable"
 grep -qx "Exec=$prefix/bin/cribbage" "$prefix/share/applications/cribbage.desktop" ||
   fail "the desktop entry does not start the installed launcher"
@@ -47,9 +51,11 @@ home=$work/home
 mkdir -p "$home"
 show_title_page "$home" || fail "the title page did not show"
 folder=$home/.local/share/cribbage
-for file in CRDDKCRI.dat instrcr.dat TopTenC.dat; do
+for file in CRDDKCRI.dat instrcr.dat; do
   cmp -s "$prefix/share/cribbage/$file" "$folder/$file" || fail "$file not seeded into $folder"
 done
+cmp -s "$prefix/share/cribbage/TopTenC.template" "$folder/TopTenC.dat" ||
+  fail "the top-ten table not seeded from the template"
 
 # A player's table survives the next start; a damaged picture file is refreshed.
 printf 'ABC\0\5\0' | dd of="$folder/TopTenC.dat" conv=notrunc status=none
@@ -63,4 +69,19 @@ cmp -s "$prefix/share/cribbage/CRDDKCRI.dat" "$folder/CRDDKCRI.dat" ||
 # XDG_DATA_HOME, when set to an absolute path, holds the folder instead.
 show_title_page "$home" XDG_DATA_HOME="$work/xdg" || fail "no title page with XDG_DATA_HOME"
 [ -f "$work/xdg/cribbage/TopTenC.dat" ] || fail "XDG_DATA_HOME was not used"
+
+# Installed into ~/.local the data folder of the installation is the player's own folder: a
+# record made between two installs survives the second one.
+mine=$work/mine
+mkdir -p "$mine"
+cmake --install "$build" --prefix "$mine/.local" >/dev/null
+show_title_page "$mine" || fail "the title page did not show from ~/.local"
+printf 'XYZ\0\7\0' | dd of="$mine/.local/share/cribbage/TopTenC.dat" conv=notrunc status=none
+cp "$mine/.local/share/cribbage/TopTenC.dat" "$work/records"
+cmake --install "$build" --prefix "$mine/.local" >/dev/null
+cmp -s "$work/records" "$mine/.local/share/cribbage/TopTenC.dat" ||
+  fail "installing again replaced the top-ten table"
+show_title_page "$mine" || fail "the title page did not show after installing again"
+cmp -s "$work/records" "$mine/.local/share/cribbage/TopTenC.dat" ||
+  fail "the launcher replaced the top-ten table after installing again"
 echo "PASS"

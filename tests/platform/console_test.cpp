@@ -1,6 +1,7 @@
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/headless.h"
+#include "platform/system.h"
 #include "tests/support/folders.h"
 #include "tests/support/png_reader.h"
 
@@ -172,6 +173,56 @@ TEST_F(Console, TextScreenPictureUsesTheAttributeColours) {
     EXPECT_EQ(picture.At(11, 46), 0xFFFF55u);
     EXPECT_EQ(picture.At(20, 46), 0x000000u);
     EXPECT_EQ(picture.At(0, 10), 0x000000u);
+}
+
+// A text screen at rest presents a frame only when the blinking cursor changes a pixel, and
+// then only the cursor's cell; a graphics screen at rest presents nothing.
+TEST_F(Console, AnIdleScreenPresentsOnlyWhatChanges) {
+    constexpr unsigned long IdleMs = 10'000;
+    struct Case {
+        const char *what;
+        unsigned char cursorAttribute; // of the cell under the cursor
+        unsigned long frames;          // after the first, whole one
+    };
+    const Case cases[] = {
+        {"the cursor blinks", 0x07, IdleMs / platform::BlinkMs},
+        {"the cursor on a cell of one colour changes no pixel", 0x44, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        headless::Reset();
+        cprintf("Press <cr> to quit");
+        gotoxy(10, 1);
+        TextScreen()[9].attribute = c.cursorAttribute;
+        headless::QueueKey(IdleMs, 13);
+        ASSERT_EQ(getch(), 13);
+        EXPECT_EQ(headless::FramesPresented(), 1 + c.frames);
+        if (c.frames > 0) {
+            const platform::PixelRect part = headless::LastFramePart();
+            EXPECT_EQ(part.left, 72); // the cursor's cell: column 10 of row 1
+            EXPECT_EQ(part.right, 79);
+            EXPECT_EQ(part.top, 40);
+            EXPECT_EQ(part.bottom, 55);
+        }
+    }
+    // A change of one cell presents that cell at the next wait (the cursor, now beside it, is off
+    // at this moment).
+    const unsigned long frames = headless::FramesPresented();
+    cprintf("!");
+    delay(1);
+    EXPECT_EQ(headless::FramesPresented(), frames + 1);
+    EXPECT_EQ(headless::LastFramePart().left, 72);
+    EXPECT_EQ(headless::LastFramePart().right, 79);
+
+    int driver = DETECT, mode = 0;
+    initgraph(&driver, &mode, "");
+    delay(10);
+    const unsigned long drawn = headless::FramesPresented();
+    delay(IdleMs);
+    EXPECT_EQ(headless::FramesPresented(), drawn) << "graphics at rest";
+    putpixel(5, 5, 14);
+    delay(10);
+    EXPECT_EQ(headless::FramesPresented(), drawn + 1);
 }
 
 } // namespace

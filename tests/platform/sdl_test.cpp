@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -50,10 +51,9 @@ TEST(SdlLetterbox, PictureKeepsItsShapeAndStaysCentred) {
         letterbox::Viewport expected;
     };
     const Case cases[] = {
-        {1280, 960, {0, 0, 1280, 960}},
-        {1920, 1080, {240, 0, 1440, 1080}},
-        {800, 1000, {0, 200, 800, 600}},
-        {641, 480, {0, 0, 640, 480}},
+        {1280, 960, {0, 0, 1280, 960}},   {1920, 1080, {320, 60, 1280, 960}},
+        {800, 1000, {80, 260, 640, 480}}, {641, 480, {0, 0, 640, 480}},
+        {900, 600, {130, 60, 640, 480}},  {2000, 1500, {40, 30, 1920, 1440}},
     };
     for (const Case &c : cases) {
         const letterbox::Viewport v = letterbox::Fit(c.width, c.height, 640, 480);
@@ -61,6 +61,17 @@ TEST(SdlLetterbox, PictureKeepsItsShapeAndStaysCentred) {
         EXPECT_EQ(v.y, c.expected.y);
         EXPECT_EQ(v.width, c.expected.width);
         EXPECT_EQ(v.height, c.expected.height);
+    }
+    // Never an uneven factor: every picture pixel is a square of whole window pixels.
+    for (int width = 640; width <= 2600; width += 7) {
+        for (int height = 480; height <= 2000; height += 11) {
+            const letterbox::Viewport v = letterbox::Fit(width, height, 640, 480);
+            ASSERT_EQ(v.width % 640, 0) << width << " x " << height;
+            ASSERT_EQ(v.width / 640, v.height / 480) << width << " x " << height;
+            ASSERT_LE(v.width, width);
+            ASSERT_LE(v.height, height);
+            ASSERT_TRUE(v.width + 640 > width || v.height + 480 > height) << "the largest";
+        }
     }
     EXPECT_EQ(letterbox::WholeScale(1920, 1040, 640, 480), 2);
     EXPECT_EQ(letterbox::WholeScale(2560, 1400, 640, 480), 2);
@@ -192,7 +203,7 @@ TEST_F(DummySdl, ClicksInAResizedWindowMapBackToThePicture) {
     SDL_Event event{};
     event.type = SDL_MOUSEBUTTONDOWN;
     event.button.button = SDL_BUTTON_LEFT;
-    event.button.x = 20; // the picture starts at x 100
+    event.button.x = 20; // the picture starts at x 180
     event.button.y = 300;
     SDL_PushEvent(&event);
     delay(20);
@@ -218,6 +229,70 @@ TEST_F(DummySdl, KeysReachGetchAsConsoleCodes) {
     EXPECT_EQ(getch(), 81);
     EXPECT_EQ(getch(), 'x');
     EXPECT_EQ(getch(), 13);
+}
+
+// A letter or the space counts once, whether it comes as a key event, a text event or both.
+TEST_F(DummySdl, EachKeyPressTypesItsLetterOnce) {
+    auto pushKey = [](SDL_Keycode sym, Uint16 mod) {
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = sym;
+        key.key.keysym.mod = mod;
+        SDL_PushEvent(&key);
+    };
+    auto pushText = [](const char *text) {
+        SDL_Event event{};
+        event.type = SDL_TEXTINPUT;
+        std::snprintf(event.text.text, sizeof event.text.text, "%s", text);
+        SDL_PushEvent(&event);
+    };
+    pushKey(SDLK_a, KMOD_NONE); // a key event alone, as when no text input reaches the window
+    pushKey(SDLK_b, KMOD_NONE);
+    pushText("b");
+    pushKey(SDLK_c, KMOD_LSHIFT);
+    pushText("C");
+    pushKey(SDLK_d, KMOD_CAPS);
+    pushKey(SDLK_SPACE, KMOD_NONE);
+    pushText(" ");
+    pushText("!"); // text without a letter's key event
+    pushKey(SDLK_e, KMOD_LCTRL);
+    pushKey(SDLK_RETURN, KMOD_NONE);
+    std::string typed;
+    for (int code; (code = getch()) != 13;) {
+        typed += static_cast<char>(code);
+    }
+    EXPECT_EQ(typed, "abCD !");
+}
+
+// F11 and Alt+Enter switch between the window and full screen, and type nothing; a held key
+// switches once.
+TEST_F(DummySdl, F11AndAltEnterSwitchFullScreen) {
+    auto push = [](SDL_Keycode sym, Uint16 mod, Uint8 repeat = 0) {
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = sym;
+        key.key.keysym.mod = mod;
+        key.key.repeat = repeat;
+        SDL_PushEvent(&key);
+    };
+    auto full = [this] { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0; };
+    ASSERT_FALSE(full());
+    push(SDLK_F11, KMOD_NONE);
+    delay(20);
+    EXPECT_TRUE(full());
+    push(SDLK_RETURN, KMOD_LALT);
+    push(SDLK_RETURN, KMOD_LALT, 1);
+    delay(20);
+    EXPECT_FALSE(full());
+    push(SDLK_KP_ENTER, KMOD_RALT);
+    delay(20);
+    EXPECT_TRUE(full());
+    push(SDLK_F11, KMOD_NONE);
+    delay(20);
+    EXPECT_FALSE(full());
+    push(SDLK_RETURN, KMOD_NONE);
+    EXPECT_EQ(getch(), 13) << "only the plain Enter is a key";
+    EXPECT_EQ(kbhit(), 0);
 }
 
 TEST_F(DummySdl, ClosingTheWindowEndsWithStatusZero) {
@@ -275,6 +350,40 @@ TEST(SdlSpeaker, SoundIsASquareWaveAtItsFrequency) {
                           static_cast<double>(risingEdges.size() - 1);
     EXPECT_NEAR(period, 44100.0 / 441, 1.0);
     EXPECT_LT(risingEdges.size(), 200u); // and it stopped
+}
+
+// Without a sound device the game says so once and plays silently: the device is tried once per
+// run, and what the sound libraries print about it does not reach the terminal.
+TEST(SdlSpeaker, WithoutADeviceOneLineAndSilence) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string file = ::testing::TempDir() + "platform_no_sound.txt";
+    EXPECT_EXIT(
+        {
+            std::FILE *err = std::fopen(file.c_str(), "w");
+            dup2(fileno(err), STDERR_FILENO);
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
+            setenv("SDL_AUDIODRIVER", "alsa", 1);
+            setenv("AUDIODEV", "no-such-sound-device", 1);
+            int driver = DETECT;
+            int mode = 0;
+            initgraph(&driver, &mode, "");
+            for (int tone = 0; tone < 5; ++tone) {
+                sound(2200);
+                delay(10);
+                nosound();
+            }
+            std::fflush(stderr);
+            std::_Exit(graphresult() == grOk ? 0 : 3);
+        },
+        ::testing::ExitedWithCode(0), "");
+    std::string printed;
+    if (std::FILE *in = std::fopen(file.c_str(), "r")) {
+        for (int c; (c = std::fgetc(in)) != EOF;) {
+            printed += static_cast<char>(c);
+        }
+        std::fclose(in);
+    }
+    EXPECT_EQ(printed, "no sound device: playing without sound\n");
 }
 
 TEST(NoDisplay, InitgraphFailsAndTheConsoleUsesTheTerminal) {

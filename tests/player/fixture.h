@@ -106,16 +106,6 @@ class TableTest : public ::testing::Test {
         ShowNewCountTot(Sum);
     }
 
-    // The information box writes the SHOW and MENU captions one pixel left of where a button's
-    // release writes them; after one press and release of each, a release gives back the same
-    // picture.
-    static void SettleCaptions() {
-        for (TableButton b : {ShowButton, MenuButton}) {
-            PressButton(b);
-            ReleaseButton(b);
-        }
-    }
-
     // A click that must change nothing at all, on the screen or in the game.
     void AddRefused(Point p, const std::string &Note, int Buttons = 1) {
         auto before = std::make_shared<std::pair<std::vector<int>, std::vector<unsigned char>>>();

@@ -99,7 +99,6 @@ TEST_F(LayAway, RearrangingMidwayLaysAwayTheCardNowShownThere) {
 }
 
 TEST_F(LayAway, ShowTableAndMenuComeAndGoInEveryWait) {
-    SettleCaptions();
     auto table = std::make_shared<std::vector<unsigned char>>();
     auto keep = [table] { *table = Screen(); };
     auto same = [table] { EXPECT_TRUE(Screen() == *table) << "the table was not put back"; };

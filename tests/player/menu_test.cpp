@@ -17,7 +17,6 @@ class Menu : public TableTest {
   protected:
     // The menu opened from the MENU button of a wait, over the play area.
     void OpenInGame() {
-        SettleCaptions();
         Table = Screen();
         Run(MenuAction);
     }
@@ -141,6 +140,61 @@ TEST_F(Menu, ExitGameEndsWithStatusZeroAndOffersTheWinsToTheTopTen) {
         ASSERT_EQ(std::fread(first, 1, 6, f), 6u);
         std::fclose(f);
         EXPECT_EQ(std::string(first, 3) == "ZQ ", c.Entered) << std::string(first, 3);
+    }
+}
+
+// Closing the window in a session with wins leaves as EXIT GAME does, so the wins reach the
+// initials editor; closing it again there, or without wins, ends at once with status 0.
+TEST_F(Menu, ClosingTheWindowOffersTheSessionsWinsToTheTopTen) {
+    struct Case {
+        const char *Name;
+        int Wins;
+        const char *Keys; // typed at the initials, then at the table
+        bool CloseAgain;  // at the initials editor
+        bool Entered;
+    };
+    const Case cases[] = {
+        {"no wins", 0, "", false, false},
+        {"wins", 99, "zq\n\n", false, true},
+        {"wins, closed again at the initials", 99, "", true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Name);
+        support::ReleaseProgramResources();
+        headless::Reset();
+        SetUpTable();
+        GamesWon = c.Wins;
+        const std::vector<unsigned char> before = support::ReadBytes("TopTenC.dat");
+        int closes = 0;
+        bool initialsShown = false;
+        headless::SetPollCallback([&] {
+            if (closes == 0) {
+                ++closes;
+                headless::QueueKeys(headless::NowMs(), c.Keys);
+                headless::CloseWindow();
+            }
+            initialsShown = initialsShown || !headless::InGraphicsMode();
+            if (c.CloseAgain && initialsShown && closes == 1) {
+                ++closes;
+                headless::CloseWindow();
+            }
+        });
+        int status = -1;
+        try {
+            unsigned int x, y;
+            int ButtonPushed;
+            WaitForClick(&x, &y, &ButtonPushed);
+        } catch (const sys::ProgramExit &end) {
+            status = end.status;
+        }
+        headless::SetPollCallback(nullptr);
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(initialsShown, c.Wins > 0) << "the initials editor";
+        const std::vector<unsigned char> after = support::ReadBytes("TopTenC.dat");
+        EXPECT_EQ(after == before, !c.Entered) << "the table changed";
+        if (c.Entered) {
+            EXPECT_EQ(std::string(after.begin(), after.begin() + 3), "ZQ ");
+        }
     }
 }
 

@@ -1,3 +1,5 @@
+#include "fixture.h"
+
 #include "display/layout.h"
 #include "platform/headless.h"
 #include "platform/mouse.h"
@@ -93,6 +95,22 @@ TEST_F(MouseRoutines, WaitForClickReturnsOnTheFirstSampleWithAButtonDown) {
     EXPECT_EQ(buttons, 4);
     EXPECT_EQ(x, 120u);
     EXPECT_EQ(y, 430u);
+}
+
+// Pressing and releasing a button writes its caption exactly where the information box first
+// wrote it: after the release the table is as it was, pixel for pixel.
+class ButtonCaptions : public playertest::TableTest {};
+
+TEST_F(ButtonCaptions, PressAndReleaseLeaveTheCaptionWhereTheBoxWroteIt) {
+    const std::vector<unsigned char> table = playertest::Screen();
+    for (const TableButton b :
+         {LayAwayButton, PlayCardButton, RearrangeButton, GoButton, ShowButton, MenuButton}) {
+        SCOPED_TRACE(b);
+        PressButton(b);
+        EXPECT_TRUE(support::ButtonShownPressed(b));
+        ReleaseButton(b);
+        EXPECT_TRUE(playertest::Screen() == table) << "the caption moved";
+    }
 }
 
 } // namespace

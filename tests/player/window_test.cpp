@@ -229,4 +229,58 @@ TEST(GameWindow, APersonStartsAGameLaysAwayAndPlaysACard) {
     EXPECT_GT(first->StartMs, tones.front().StartMs + 290) << "after the attention signal";
 }
 
+// The initials typed with real X11 key events at the congratulations screen, each letter once
+// whatever events SDL makes of it. The tenth entry of the table is at -1 games, so leaving with
+// none won enters the table.
+const char *InitialsScript = R"SH(#!/bin/sh
+cd "$1"
+"$2" > out.txt 2> err.txt &
+pid=$!
+wid=$(timeout 20 xdotool search --sync --name '^Cribbage$' | head -1)
+[ -n "$wid" ] || { kill $pid; echo "no window" > status.txt; exit 1; }
+# Waits until the table pixel x, y shows the colour (or ten seconds).
+until_shows() {
+  for i in $(seq 1 40); do
+    import -window "$wid" shot.png
+    [ "$(convert shot.png -format "%[hex:u.p{$(($1 * 2 + 1)),$(($2 * 2 + 1))}]" info:)" = "$3" ] && return
+    sleep 0.25
+  done
+}
+until_shows 0 240 AAAAAA     # the title page
+xdotool windowfocus --sync "$wid"
+xdotool key space
+until_shows 268 360 5555FF   # the menu
+xdotool mousemove --window "$wid" 601 845 click 1   # EXIT GAME
+until_shows 164 144 AA0000   # the congratulations frame
+sleep 0.3
+xdotool type --delay 150 "ab"
+xdotool key --delay 150 shift+c
+import -window "$wid" initials.png
+xdotool key Return
+until_shows 164 96 AA0000    # the top-ten frame
+xdotool key Return
+wait $pid
+echo $? > status.txt
+)SH";
+
+TEST(GameWindow, InitialsTypedAtTheCongratulationsCountEachKeyOnce) {
+    if (!support::OnPath("xvfb-run") || !support::OnPath("xdotool") || !support::OnPath("import")) {
+        GTEST_SKIP() << "xvfb-run, xdotool or imagemagick is not installed";
+    }
+    const support::RunFolder folder;
+    const fs::path &dir = folder.Path();
+    std::vector<unsigned char> table = support::ReadBytes(dir / "TopTenC.dat");
+    ASSERT_GE(table.size(), 60u);
+    table[58] = table[59] = 0xFF;
+    support::WriteBytes(dir / "TopTenC.dat", table);
+    ASSERT_EQ(support::RunUnderXvfb(InitialsScript, dir, CRIBBAGE_GAME), 0)
+        << support::ReadFile(dir / "err.txt");
+    EXPECT_EQ(support::ReadFile(dir / "status.txt"), "0\n");
+    const std::vector<unsigned char> after = support::ReadBytes(dir / "TopTenC.dat");
+    ASSERT_GE(after.size(), 60u);
+    EXPECT_EQ(std::string(after.begin() + 54, after.begin() + 58), std::string("ABC\0", 4))
+        << "the new tenth entry";
+    EXPECT_EQ(after[58] | after[59] << 8, 0);
+}
+
 } // namespace

@@ -70,11 +70,24 @@ TEST_F(InstructionsTest, PageKeysMoveBetweenTheEightPages) {
         {"to the last page and back", PgDn * 7 + PgUp * 7, 1},
         {"PgUp on the first page does nothing", PgUp * 2 + PgDn, 20},
         {"the plain keys of the same codes page too", Typed("QQI"), 20},
-        {"other keys are ignored", Typed("qi x") + std::vector<int>{0, 72, 0, 80}, 1},
+        {"other keys are ignored", Typed("wi x") + std::vector<int>{0, 72, 0, 80}, 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(View(c.keys), NamedPage(c.firstLine));
+    }
+}
+
+// Esc and q leave the viewer as Enter does, on any page.
+TEST_F(InstructionsTest, EscAndQLeaveAsEnterDoes) {
+    WriteBytes("instrcr.dat", NamedText());
+    for (const int leave : {27, int{'q'}}) {
+        SCOPED_TRACE(leave);
+        shots.clear();
+        Keys(PgDn + std::vector<int>{leave} + PgDn);
+        EXPECT_EQ(Run(DisplayInstructions), -1);
+        EXPECT_EQ(shots.size(), 3u) << "the viewer left at the key after PgDn";
+        EXPECT_EQ(PageShown(CurrentScreen()), NamedPage(20));
     }
 }
 

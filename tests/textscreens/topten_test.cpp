@@ -223,6 +223,17 @@ TEST_F(TopTenTest, BigWinnersShowsTheTableUntilEnterAndNeverWrites) {
     EXPECT_EQ(FolderContents(), std::vector<std::string>{"TopTenC.dat"});
 }
 
+TEST_F(TopTenTest, BigWinnersLeavesWithEscOrQAsWithEnter) {
+    WriteBytes("TopTenC.dat", Bytes(WithCounts({7, 6, 5, 4, 3, 2, 1, 0, 0, 0})));
+    for (const int leave : {27, int{'q'}}) {
+        SCOPED_TRACE(leave);
+        shots.clear();
+        Keys(std::vector<int>{'x', leave, Enter});
+        EXPECT_EQ(Run(ShowTopTen), -1);
+        EXPECT_EQ(shots.size(), 2u) << "the table left at the second key";
+    }
+}
+
 TEST_F(TopTenTest, RewriteKeepsTheBytesAfterTheTableAndTheFileMode) {
     const std::string tail("\x01\x02 more \r\n\0\xff", 12);
     WriteBytes("TopTenC.dat", Bytes(FreshTable) + tail);

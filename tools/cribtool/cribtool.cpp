@@ -5,6 +5,7 @@
 //   cribtool discard --dealer house|player C1 .. C6
 //   cribtool play [--series "C C ..."] C1 [C2 C3 C4]
 //   cribtool advise [--dealer player|house] [--tsv] C1 .. C6
+//   cribtool --help, cribtool COMMAND --help
 // Bad input: one line on stderr, exit status 2, nothing on stdout.
 #include "core/gamestate.h"
 #include "house/discard.h"
@@ -15,7 +16,9 @@
 #include "tools/cribtool/cardtext.h"
 #include "tools/cribtool/stats.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <set>
 #include <sstream>
@@ -25,6 +28,75 @@
 namespace {
 
 const char *const Commands = "count, stats, keep, discard, play, advise";
+
+// What each command takes and prints, for --help.
+struct CommandHelp {
+    const char *Name, *Summary, *Text;
+};
+const CommandHelp Help[] = {
+    {"count", "the show count of a hand and what scored",
+     "usage: cribtool count [--crib] H1 H2 H3 H4 STARTER\n"
+     "The show count of four cards in hand with the starter, as the game counts it.\n"
+     "  --crib  count them as the crib (a flush needs the starter's suit too)\n"
+     "Prints the points, then one line each: fifteens, pairs, run, flush and nobs,\n"
+     "with the cards of every combination that scored.\n"},
+    {"stats", "how many hands make each score",
+     "usage: cribtool stats [--crib]\n"
+     "Counts every hand of four cards with every starter, on every processor it may\n"
+     "use (taskset -c 0 keeps it to one).\n"
+     "  --crib  count them as cribs\n"
+     "Prints 30 lines \"SCORE HANDS\": how many hands make each score 0 to 29.\n"},
+    {"keep", "what four kept cards are worth",
+     "usage: cribtool keep K1 K2 K3 K4\n"
+     "What the computer holds four kept cards to be worth, before the starter.\n"
+     "Prints that value.\n"},
+    {"discard", "what the computer lays away",
+     "usage: cribtool discard --dealer house|player C1 C2 C3 C4 C5 C6\n"
+     "The two cards the computer lays away to the crib from its six.\n"
+     "  --dealer  who deals, and so whose crib it is\n"
+     "Prints the two cards.\n"},
+    {"play", "the card the computer plays",
+     "usage: cribtool play [--series \"C C ...\"] C1 [C2 C3 C4]\n"
+     "The card the computer plays from its one to four cards.\n"
+     "  --series  the cards of the series so far, in the order played\n"
+     "Prints the position of that card among the given ones and the card, or 0 when\n"
+     "the computer says go.\n"},
+    {"advise", "which two of your six cards to lay away",
+     "usage: cribtool advise [--dealer player|house] [--tsv] C1 C2 C3 C4 C5 C6\n"
+     "Every way to lay two of your six cards away, best first, with the average count\n"
+     "of the four kept over the 46 starters, of the crib over every two cards the other\n"
+     "side may add and every starter left, and the net: hand + crib when you deal,\n"
+     "hand - crib when the computer deals. The computer's own choice is marked.\n"
+     "  --dealer  who deals (player, the default: the crib is yours)\n"
+     "  --tsv     tab-separated, for scripts: discard keep hand crib net house\n"
+     "Prints a header line and one line each lay-away.\n"},
+};
+
+std::string GeneralHelp() {
+    std::string Text = "usage: cribtool COMMAND [OPTIONS] CARDS\n"
+                       "Answers with the cribbage game's own rules. Cards are written rank then\n"
+                       "suit (A 2 .. 9 T J Q K, or 10; D H S C), in either case.\n"
+                       "Commands:\n";
+    for (const CommandHelp &h : Help) {
+        Text += "  " + std::string(h.Name) + std::string(10 - std::strlen(h.Name), ' ') +
+                h.Summary + "\n";
+    }
+    return Text + "cribtool COMMAND --help tells more. Bad input: one line on stderr, exit\n"
+                  "status 2.\n";
+}
+
+bool AsksForHelp(const std::vector<std::string> &Args) {
+    return std::find(Args.begin(), Args.end(), "--help") != Args.end();
+}
+
+std::string HelpFor(const std::string &Command) {
+    for (const CommandHelp &h : Help) {
+        if (Command == h.Name) {
+            return h.Text;
+        }
+    }
+    throw InputError("unknown command \"" + Command + "\" (" + Commands + ")");
+}
 
 // The words after the command: its options (flags map to "") and the cards.
 struct Words {
@@ -245,6 +317,12 @@ std::string Run(const std::vector<std::string> &Args) {
         throw InputError(std::string("no command given (") + Commands + ")");
     }
     const std::string &Command = Args[0];
+    if (Command == "--help") {
+        return GeneralHelp();
+    }
+    if (AsksForHelp(Args)) {
+        return HelpFor(Command);
+    }
     const std::vector<std::string> Rest(Args.begin() + 1, Args.end());
     if (Command == "count") {
         return Count(Split(Command, Rest, {"--crib"}, {}));
