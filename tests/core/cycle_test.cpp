@@ -1,6 +1,7 @@
 #include "coretest.h"
 
 #include "tests/support/folders.h"
+#include "tests/support/program.h"
 
 #include "core/cycle.h"
 #include "core/gamestate.h"
@@ -102,6 +103,8 @@ TEST(ResetGameVbles, FreshGameWithADealerDrawnFromTheClock) {
 }
 
 TEST(FatalErrors, MessageThenExitStatusOne) {
+    support::ReleaseProgramResources(); // the cases below drop the picture file an earlier test
+                                        // left open
     {
         SCOPED_TRACE("no graphics");
         headless::Reset();
