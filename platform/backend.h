@@ -21,6 +21,10 @@ void MovePointer(int x, int y);   // the driver moved the cursor (mouse service 
 void StartTone(unsigned frequency); // frequency >= 19 Hz
 void StopTone();
 
+// Before a data file is read again to be rewritten: takes in what another copy of the program
+// stored meanwhile where the backend keeps files elsewhere (the web's IndexedDB, shared by the
+// page's tabs).
+void RefreshFiles();
 // After a data file was rewritten: makes it durable where the backend keeps files elsewhere
 // (the web's IndexedDB); true when done.
 bool SyncFiles();

@@ -250,6 +250,7 @@ FileStatus ReadWholeDataFile(const char *name, std::vector<unsigned char> &bytes
 }
 
 FileStatus RewriteDataFile(const char *name, FileUpdate Update) {
+    backend::RefreshFiles();
     const int fd = OpenLocked(name);
     if (fd < 0) {
         return FileStatus::CannotOpen;

@@ -283,6 +283,10 @@ void StopTone() {
     headless::EndTone();
 }
 
+void RefreshFiles() {
+    // the files on the disk are the only ones
+}
+
 bool SyncFiles() {
     return true; // the files are on the disk already
 }

@@ -482,6 +482,10 @@ void StopTone() {
     }
 }
 
+void RefreshFiles() {
+    // the files on the disk are the only ones
+}
+
 bool SyncFiles() {
     return true; // the files are on the disk already
 }

@@ -153,12 +153,20 @@
       Module.removeRunDependency('stored files');
     });
   }
-  function seedFiles() {
+  function takeStoredFiles() {
     for (const name of KeptFiles) {
       const stored = StoredFolder + '/' + name;
-      copy(exists(stored) ? stored : ShippedFolder + '/' + name, GameFolder + '/' + name);
+      if (exists(stored)) copy(stored, GameFolder + '/' + name);
     }
+  }
+  function seedFiles() {
+    for (const name of KeptFiles) copy(ShippedFolder + '/' + name, GameFolder + '/' + name);
+    takeStoredFiles();
     FS.chdir(GameFolder);
+  }
+  // Another tab may have stored a file since this one loaded it.
+  async function refreshFiles() {
+    if (storageWorks && (await syncfs(true))) takeStoredFiles();
   }
   async function storeFiles() {
     if (storageWorks) {
@@ -209,6 +217,7 @@
     log: (text) => console.log(text),
     ended,
     never: () => new Promise(() => {}),  // the program waits here once it has ended
+    refreshFiles,
     storeFiles,
   };
   Module.canvas = canvas;

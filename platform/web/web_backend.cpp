@@ -38,6 +38,7 @@ EM_JS(void, PageStopTone, (), { Module.web.stopTone(); });
 EM_JS(void, PageLog, (const char *text), { Module.web.log(UTF8ToString(text)); });
 EM_JS(void, PageEnded, (int status, const char *text),
       { Module.web.ended(status, UTF8ToString(text)); });
+EM_ASYNC_JS(void, PageRefreshFiles, (), { await Module.web.refreshFiles(); });
 EM_ASYNC_JS(int, PageStoreFiles, (), { return await Module.web.storeFiles(); });
 EM_ASYNC_JS(void, PageStayEnded, (), { await Module.web.never(); });
 // clang-format on
@@ -214,6 +215,10 @@ void StartTone(unsigned frequency) {
 
 void StopTone() {
     PageStopTone();
+}
+
+void RefreshFiles() {
+    PageRefreshFiles();
 }
 
 bool SyncFiles() {

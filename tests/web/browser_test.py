@@ -3,10 +3,11 @@
 
 A session from the title page through NEW GAME, the lay-away, the play up to the first show,
 the menu with BIG WINNERS, and EXIT GAME with initials typed into the top-ten editor; then the
-page is started again and BIG WINNERS must show those initials. Last, storage that refuses the
-new table, and a damaged table: their messages on the canvas and in the page. So that a session
+page is started again and BIG WINNERS must show those initials. Then two tabs of the page at
+the initials editor at once, which both keep their entries. Last, storage that refuses the new
+table, and a damaged table: their messages on the canvas and in the page. So that a session
 without a won game enters the table, the table kept in IndexedDB is first replaced by one whose
-last entry counts -1 wins.
+last entries count -1 wins.
 
 Usage: browser_test.py BUILD_WEB_DIR. Screenshots of the canvas go to BUILD_WEB_DIR/artifacts/.
 Exit status 0 when every check passed, 1 when one failed, 77 when Chromium or its driver is
@@ -37,6 +38,7 @@ except ImportError:
 
 BLUE, CYAN, BROWN, LIGHT_GREY = '0000aa', '00aaaa', 'aa5500', 'aaaaaa'
 LIGHT_BLUE, YELLOW, WHITE = '5555ff', 'ffff55', 'ffffff'
+RED = 'aa0000'
 
 # Table points (the canvas is 640 x 480; the page scales it).
 NEW_GAME_ON_TITLE = (308, 358)
@@ -49,6 +51,8 @@ MESSAGE_ROW = (34, 440, 162, 453)
 # The tenth row of the top-ten screen: cells 37.. of row 18, 16 pixels a row from y 40.
 TENTH_ENTRY = (288, 312, 368, 328)
 INSTRUCTION_ROWS = (0, 72, 640, 360)  # the text of a page, without the cursor's row
+# The top rows of the red frames: the congratulations (row 7) and the top ten (row 4).
+CONGRATULATIONS_FRAME, TOP_TEN_FRAME = (164, 144), (164, 96)
 
 
 def find(program, setting):
@@ -222,11 +226,20 @@ def store_table(page, table):
     page.check(ok, 'the table was stored')
 
 
+def encode_table(entries):
+    return b''.join(name.encode() + b'\0' + (wins & 0xFFFF).to_bytes(2, 'little')
+                    for name, wins in entries)
+
+
+def decode_table(table):
+    return [(bytes(table[i:i + 3]).decode(),
+             int.from_bytes(table[i + 4:i + 6], 'little', signed=True)) for i in range(0, 60, 6)]
+
+
 def seed_table(page):
     """Nine entries with 9 .. 1 wins and a last one with -1."""
     entries = [(f'{chr(65 + i) * 3}', 9 - i) for i in range(9)] + [('---', -1)]
-    store_table(page, b''.join(name.encode() + b'\0' + (wins & 0xFFFF).to_bytes(2, 'little')
-                               for name, wins in entries))
+    store_table(page, encode_table(entries))
 
 
 def play_to_the_first_show(page):
@@ -345,6 +358,49 @@ def after_restart(page, entered_row):
     page.check(page.region(TENTH_ENTRY) == entered_row, 'the stored table keeps the initials')
 
 
+def to_the_initials_editor(page):
+    page.title_menu()
+    page.click(EXIT_GAME_ON_TITLE)
+    page.wait_for('the initials editor', lambda: page.pixel(*CONGRATULATIONS_FRAME) == RED)
+
+
+def save_initials(page, initials):
+    """Types the initials, then leaves the table it shows; returns the program's status."""
+    page.keys(initials + '\n')
+    page.wait_for('the top ten', lambda: page.pixel(*TOP_TEN_FRAME) == RED)
+    page.shot(f'two-tabs-{initials}')
+    page.keys('\n')
+    return page.ended()[0]
+
+
+def two_tabs(page, url):
+    """Two tabs of the page at the initials editor at once: B saves first, then A; the table
+    keeps both entries."""
+    better = [(f'{chr(67 + i) * 3}', 8 - i) for i in range(8)]
+    store_table(page, encode_table(better + [('---', -1), ('---', -1)]))
+    page.d.refresh()
+    to_the_initials_editor(page)
+    tab_a = page.d.current_window_handle
+    page.d.switch_to.new_window('tab')
+    page.d.get(url)
+    to_the_initials_editor(page)
+    page.check(save_initials(page, 'bbb') == 0, 'tab B saved its entry')
+    errors = page.console_errors()
+    page.check(not errors, f'no console errors in tab B: {errors}')
+    page.d.close()
+    page.d.switch_to.window(tab_a)
+    page.check(save_initials(page, 'aaa') == 0, 'tab A saved its entry')
+    page.d.refresh()
+    page.wait_for('the title page', lambda: page.pixel(0, 240) == LIGHT_GREY)
+    table = decode_table(page.js("return Array.from(FS.readFile('/stored/TopTenC.dat'));"))
+    page.check(table == better + [('BBB', 0), ('AAA', 0)],
+               f"the table keeps both tabs' entries: {table}")
+    page.title_menu()
+    page.click(BIG_WINNERS_ON_TITLE)
+    page.text_screen('BIG WINNERS')
+    page.shot('two-tabs-big-winners')
+
+
 def storage_fails(page):
     """IndexedDB refuses the new table: the game's close-failure message, the page says so too,
     and the next start still has the table as it was stored."""
@@ -407,6 +463,7 @@ def main():
     try:
         entered_row = session(page, server.url)
         after_restart(page, entered_row)
+        two_tabs(page, server.url)
         storage_fails(page)
         damaged_table(page)
         errors = page.console_errors()
