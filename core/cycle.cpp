@@ -177,7 +177,7 @@ void PlayCards() {
         THouseCards[i] = HouseCards[i];
     }
     TNumHouseCards = NumHouseCards;
-    bool HouseTurn = PlayerDeals == 1 && HouseDeals == 0; // the side that does not deal leads
+    bool HouseTurn = WhoDeals() == Dealer::Player; // the side that does not deal leads
     for (;;) {
         if (HouseTurn) {
             HideCursor();

@@ -17,7 +17,7 @@ void WriteDealerMark(int Color, int x, int y) {
 }
 
 void MoveDealerMark() {
-    const bool UserDeals = PlayerDeals == 1 && HouseDeals == 0;
+    const bool UserDeals = WhoDeals() == Dealer::Player;
     const int UserX = XPlayerB - 16, UserY = YPlayerB + 5;
     const int HouseX = XHouseB - 16, HouseY = YHouseB + 5;
     if (UserDeals) {
@@ -59,7 +59,7 @@ void DealInitialCards() {
     NumHouseCards = 0;
     NumPlayerCards = 0;
     MoveDealerMark();
-    const bool UserDeals = PlayerDeals == 1 && HouseDeals == 0;
+    const bool UserDeals = WhoDeals() == Dealer::Player;
     for (int Round = 1; Round <= 6; Round++) {
         if (UserDeals) {
             DealToHouse(Round);
@@ -80,9 +80,9 @@ void ShowStarterCard() {
     DisplayCard(XDiscardCardB, YDiscardCardB, Card);
     StarterCard = Card;
     if (IsJack(StarterCard)) {
-        if (PlayerDeals == 1 && HouseDeals == 0) {
+        if (WhoDeals() == Dealer::Player) {
             UpdateScore(3, 2);
-        } else if (HouseDeals == 1 && PlayerDeals == 0) {
+        } else if (WhoDeals() == Dealer::House) {
             UpdateScore(1, 2);
         }
     }

@@ -24,19 +24,15 @@ int HFifteenArray[21], HNum15Entries, HNum15, HPairArray[13], HNumPairs;
 int HStraightArray[6], HStraightLen, HFlushArray[6], HFlushLen, HNOBS;
 int CFifteenArray[21], CNum15Entries, CNum15, CPairArray[13], CNumPairs;
 int CStraightArray[6], CStraightLen, CFlushArray[6], CFlushLen, CNOBS;
-int Convert13ToActualValue(int Card) {
-    if (Card < 1 || Card > 52) {
-        return 100;
-    }
-    return Card - 13 * ((Card - 1) / 13);
-}
 
-int Convert10ToActualValue(int Card) {
-    int Rank = Convert13ToActualValue(Card);
-    if (Rank == 100) {
-        return 100;
+Dealer WhoDeals() {
+    if (PlayerDeals == 1 && HouseDeals == 0) {
+        return Dealer::Player;
     }
-    return Rank > 10 ? 10 : Rank;
+    if (HouseDeals == 1 && PlayerDeals == 0) {
+        return Dealer::House;
+    }
+    return Dealer::None;
 }
 
 void GetCard(int *Card) {

@@ -6,9 +6,15 @@
 // A card is 1..52: diamonds 1..13, hearts 14..26, spades 27..39, clubs 40..52, ace to king in
 // each block. Side codes (WhichPlayer): 1 HOUSE, 2 CRIB, 3 PLAYER.
 
-int Convert13ToActualValue(int Card); // rank 1..13, 100 outside 1..52
-int Convert10ToActualValue(int Card); // count value 1..10, 100 outside 1..52
-void GetCard(int *Card);              // draws a card not yet drawn in this hand
+// Inline: the show count and the house's choices convert ranks in their innermost loops.
+inline int Convert13ToActualValue(int Card) { // rank 1..13, 100 outside 1..52
+    return Card < 1 || Card > 52 ? 100 : (Card - 1) % 13 + 1;
+}
+inline int Convert10ToActualValue(int Card) { // count value 1..10, 100 outside 1..52
+    int Rank = Convert13ToActualValue(Card);
+    return Rank > 10 && Rank != 100 ? 10 : Rank;
+}
+void GetCard(int *Card); // draws a card not yet drawn in this hand
 void NewCard(int Card, int *IsNewCard);
 void SearchForValue(int *Array, int Num, int Value, int *Posn);
 void ShiftCardsArray(int *PlayerCards, int *NumPlayerCards, int Posn);
@@ -29,6 +35,11 @@ extern int P1GameHole, P2GameHole, H1GameHole, H2GameHole;
 
 // Turn and outcome.
 extern int PlayerDeals, HouseDeals, PlayerWins, HouseWins, GamesWon;
+
+// Who deals the hand: the player when PlayerDeals is 1 and HouseDeals 0, the house the other way
+// round; any other pair of flags names no dealer.
+enum class Dealer { None, Player, House };
+Dealer WhoDeals();
 
 // Session, menu and sound.
 extern int InGame, NewSession, Tone, ScreenColor;

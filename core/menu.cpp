@@ -27,13 +27,12 @@ int RowTop(int YMenu, int Row) {
 // The first row under a press of the left button alone, bounds included, so a press on the
 // line between two rows goes to the upper one.
 MenuRow RowHit(int XMenu, int YMenu, unsigned int x, unsigned int y, int ButtonPushed) {
-    if (ButtonPushed != 1 || static_cast<int>(x) < XMenu ||
-        static_cast<int>(x) > XMenu + MenuWidth) {
+    if (ButtonPushed != 1) {
         return NoRow;
     }
     for (int Row = NewGameRow; Row <= ExitRow; Row++) {
-        if (RowTop(YMenu, Row) <= static_cast<int>(y) &&
-            static_cast<int>(y) <= RowTop(YMenu, Row + 1)) {
+        if (Rectangle{XMenu, XMenu + MenuWidth, RowTop(YMenu, Row), RowTop(YMenu, Row + 1)}
+                .Contains(x, y)) {
             return static_cast<MenuRow>(Row);
         }
     }

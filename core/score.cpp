@@ -14,15 +14,15 @@ namespace {
 
 constexpr int GameHole = 121;
 
-// One side's total, pegs and the x of its total above the board.
+// Where one side's total and peg flags are kept, and the x of its total above the board.
 struct SideScore {
-    int &TotScore, &OldTotScore, &FirstPegHome, &SecondPegHome;
+    int *TotScore, *OldTotScore, *FirstPegHome, *SecondPegHome;
     int TotalDx;
 };
 
-SideScore *SideOf(int WhichPlayer) {
-    static SideScore User{PTotScore, POldTotScore, P1GameHole, P2GameHole, 24};
-    static SideScore House{HTotScore, HOldTotScore, H1GameHole, H2GameHole, 88};
+const SideScore *SideOf(int WhichPlayer) {
+    static const SideScore User{&PTotScore, &POldTotScore, &P1GameHole, &P2GameHole, 24};
+    static const SideScore House{&HTotScore, &HOldTotScore, &H1GameHole, &H2GameHole, 88};
     if (WhichPlayer == 3) {
         return &User;
     }
@@ -39,17 +39,17 @@ void WriteTotal(const SideScore &Side, int Color, int Total) {
 
 // The back peg leaves its hole: first the one in the game hole, then the one in the start hole,
 // then always the peg standing at the previous total.
-void TakeBackPeg(int WhichPlayer, SideScore &Side) {
-    if (Side.SecondPegHome == 1) {
+void TakeBackPeg(int WhichPlayer, const SideScore &Side) {
+    if (*Side.SecondPegHome == 1) {
         MovePeg(WhichPlayer, 2, GameHole);
-        Side.SecondPegHome = 0;
-    } else if (Side.FirstPegHome == 1) {
+        *Side.SecondPegHome = 0;
+    } else if (*Side.FirstPegHome == 1) {
         MovePeg(WhichPlayer, 2, 0);
-        Side.FirstPegHome = 0;
-        Side.OldTotScore = Side.TotScore;
+        *Side.FirstPegHome = 0;
+        *Side.OldTotScore = *Side.TotScore;
     } else {
-        MovePeg(WhichPlayer, 2, Side.OldTotScore);
-        Side.OldTotScore = Side.TotScore;
+        MovePeg(WhichPlayer, 2, *Side.OldTotScore);
+        *Side.OldTotScore = *Side.TotScore;
     }
 }
 
@@ -75,14 +75,14 @@ void UpdateScore(int WhichPlayer, int AddScore) {
         return;
     }
     HideCursor();
-    SideScore *Side = SideOf(WhichPlayer);
+    const SideScore *Side = SideOf(WhichPlayer);
     if (Side != nullptr) {
         TakeBackPeg(WhichPlayer, *Side);
-        WriteTotal(*Side, ScreenColor, Side->TotScore);
-        Side->TotScore += AddScore;
-        MovePeg(WhichPlayer, 1, Side->TotScore);
+        WriteTotal(*Side, ScreenColor, *Side->TotScore);
+        *Side->TotScore += AddScore;
+        MovePeg(WhichPlayer, 1, *Side->TotScore);
         Beep(static_cast<unsigned>(Tone), 300);
-        WriteTotal(*Side, 9, Side->TotScore);
+        WriteTotal(*Side, 9, *Side->TotScore);
     }
     ShowCursor();
 }
@@ -139,7 +139,7 @@ void ResetScoreTot() {
     HideCursor();
     for (int WhichPlayer : {3, 1}) {
         const SideScore &Side = *SideOf(WhichPlayer);
-        WriteTotal(Side, ScreenColor, Side.TotScore);
+        WriteTotal(Side, ScreenColor, *Side.TotScore);
         WriteTotal(Side, 9, 0);
     }
     ShowCursor();

@@ -4,7 +4,6 @@
 #include "core/score.h"
 #include "display/layout.h"
 #include "display/pictures.h"
-#include "display/showtable.h"
 #include "platform/system.h"
 #include "player/mouse.h"
 #include "rules/handscore.h"
@@ -14,9 +13,9 @@ namespace {
 struct ShownHand {
     const char *Label;
     int LabelDx;
-    int &X, &Y;
+    int X, Y;
     int *Cards;
-    int &NumCards;
+    int NumCards;
     int WhichPlayer;
 };
 
@@ -39,10 +38,10 @@ bool CountAllHands() {
                            NumPlayerCards,     3};
     const ShownHand Crib{"   CRIB HAND   ", 8, XCribB, YCribB, CribCards, NumCribCards, 2};
     const ShownHand *Order[3];
-    if (PlayerDeals == 1 && HouseDeals == 0) {
+    if (WhoDeals() == Dealer::Player) {
         Order[0] = &House;
         Order[1] = &Player;
-    } else if (HouseDeals == 1 && PlayerDeals == 0) {
+    } else if (WhoDeals() == Dealer::House) {
         Order[0] = &Player;
         Order[1] = &House;
     } else {
@@ -64,15 +63,8 @@ void LingerOverShow() {
         unsigned int x, y;
         int ButtonPushed;
         MouseClicks(&x, &y, &ButtonPushed);
-        if (sys::time(nullptr) > Start + 2) {
+        if (sys::time(nullptr) > Start + 2 || !LiveButtons(x, y, &ButtonPushed)) {
             return;
-        }
-        if (ButtonHit(MenuButton, x, y, ButtonPushed)) {
-            if (MenuAction()) {
-                return;
-            }
-        } else if (ButtonHit(ShowButton, x, y, ButtonPushed)) {
-            DoShow();
         }
     }
 }

@@ -1,5 +1,16 @@
 #pragma once
 // The geometry of the table, its frame and boxes, the title page.
+#include <cstdint>
+
+// An area of the screen from its begin corner (XB, YB) to its end corner (XE, YE), both
+// included: a hot area, a card's place, a row of the menu. The layout values that bound an area
+// are its corners.
+struct Rectangle {
+    int XB, XE, YB, YE;
+    bool Contains(std::int64_t x, std::int64_t y) const {
+        return XB <= x && x <= XE && YB <= y && y <= YE;
+    }
+};
 
 extern int xr, yr; // the table's top-left corner on the screen
 

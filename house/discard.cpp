@@ -17,14 +17,6 @@ static int IsAFifteen(int CardA, int CardB) {
     return Convert10ToActualValue(CardA) + Convert10ToActualValue(CardB) == 15;
 }
 
-static int HouseDealsThisHand() {
-    return HouseDeals == 1 && PlayerDeals == 0;
-}
-
-static int PlayerDealsThisHand() {
-    return PlayerDeals == 1 && HouseDeals == 0;
-}
-
 // The hand positions of the two discards of each candidate, in the order they are tried; the
 // first-named card goes to the crib first.
 static constexpr int Candidates[15][2] = {{6, 5}, {6, 4}, {6, 3}, {6, 2}, {6, 1},
@@ -38,7 +30,7 @@ static void TakeCandidate(int *Lay2Array, int *OptScore, int *CardsToLayArray, i
 }
 
 void FindOptScore(int *CardsToLayArray, int *OptScore) {
-    if (!HouseDealsThisHand() && !PlayerDealsThisHand()) {
+    if (WhoDeals() == Dealer::None) {
         return;
     }
     *OptScore = 0;
@@ -55,7 +47,7 @@ void FindOptScore(int *CardsToLayArray, int *OptScore) {
             int LayScore;
             FindLayScore(TempArray, Lay2Array, &LayScore);
             TakeCandidate(Lay2Array, OptScore, CardsToLayArray, LayScore);
-        } else if (HouseDealsThisHand()) {
+        } else if (WhoDeals() == Dealer::House) {
             FindDOptScore(TempArray, Lay2Array, OptScore, CardsToLayArray);
         } else {
             FindNDOptScore(TempArray, Lay2Array, OptScore, CardsToLayArray);
@@ -110,12 +102,12 @@ void FindIrrelevant(int *CardsToLayArray, int OptScore, int *IrrelevantArray, in
 void FindLayCards(int *IrrelevantArray, int *NumIrrelevant, int *CardsToLayArray) {
     using Choice = void (*)(int *, int *, int *);
     Choice Choose = nullptr;
-    if (HouseDealsThisHand()) {
+    if (WhoDeals() == Dealer::House) {
         Choose = *NumIrrelevant == 3   ? Do3HDNumIrr
                  : *NumIrrelevant == 4 ? Do4HDNumIrr
                  : *NumIrrelevant == 6 ? Do6HDNumIrr
                                        : nullptr;
-    } else if (PlayerDealsThisHand()) {
+    } else if (WhoDeals() == Dealer::Player) {
         Choose = *NumIrrelevant == 3   ? Do3PDNumIrr
                  : *NumIrrelevant == 4 ? Do4PDNumIrr
                  : *NumIrrelevant == 6 ? Do6PDNumIrr

@@ -46,10 +46,6 @@ static constexpr Preference Preferences[] = {
     {2, PairsOf, 3, 6},      {4, RunOf, 5, 5},  {3, RunOf, 4, 4}, {2, RunOf, 3, 3},
     {1, FifteenCount, 0, 2}, {1, PairsOf, 2, 2}};
 
-static int Fits(int Card) {
-    return CountTot + Convert10ToActualValue(Card) <= 31;
-}
-
 static int Forms(const Preference &Wanted, int Card, int PairType, int RunLength) {
     switch (Wanted.Kind) {
     case PairsOf:

@@ -1,6 +1,6 @@
 #pragma once
-// What each backend (SDL or headless) provides to the shared platform code. Exactly one backend
-// is linked into a program.
+// What each backend (SDL, headless or web) provides to the shared platform code. Exactly one
+// backend is linked into a program.
 #include <string>
 
 namespace backend {
@@ -21,10 +21,11 @@ void MovePointer(int x, int y);   // the driver moved the cursor (mouse service 
 void StartTone(unsigned frequency); // frequency >= 19 Hz
 void StopTone();
 
-long Seconds(); // for sys::time
 // After a data file was rewritten: makes it durable where the backend keeps files elsewhere
-// (the web's IndexedDB, say); true when done.
+// (the web's IndexedDB); true when done.
 bool SyncFiles();
+
+long Seconds(); // for sys::time
 [[noreturn]] void EndProgram(int status);
 
 } // namespace backend

@@ -18,6 +18,7 @@ constexpr int White = 15;
 texel cells[TextColumns * TextRows];
 int currentMode = C80;
 int cursorX = 1, cursorY = 1;
+std::string lastPrinted;
 
 bool IsTextMode(int mode) {
     return mode == BW40 || mode == C40 || mode == BW80 || mode == C80 || mode == MONO ||
@@ -95,6 +96,7 @@ void Put(unsigned char c, bool graphics) {
 void ResetConsole() {
     currentMode = C80;
     ClearCells();
+    lastPrinted.clear();
 }
 
 int StartTextMode() {
@@ -157,6 +159,7 @@ int cprintf(const char *format, ...) {
     std::string text(static_cast<size_t>(length), '\0');
     std::vsnprintf(text.data(), text.size() + 1, format, args);
     va_end(args);
+    lastPrinted = text;
 
     if (!InGraphicsMode() && !backend::HasScreen()) {
         backend::WriteTerminal(text.c_str());
@@ -166,6 +169,10 @@ int cprintf(const char *format, ...) {
         Put(static_cast<unsigned char>(c), InGraphicsMode());
     }
     return length;
+}
+
+const std::string &platform::LastPrinted() {
+    return lastPrinted;
 }
 
 int getch() {

@@ -25,10 +25,20 @@ void QueueKey(unsigned long atMs, int code);
 // The keys of a string: each character's code, a newline as Enter (13).
 void QueueKeys(unsigned long atMs, const std::string &keys);
 
-// Asked at every mouse read, key read and delay, before the queued input is looked at; a
-// test may queue input from it. Pass nullptr to remove.
+// Asked at every delay and key read before the queued input is looked at, and at every mouse
+// read after it (the poll contract below); a test may queue input from it. Pass nullptr to
+// remove.
 using PollCallback = std::function<void()>;
 void SetPollCallback(PollCallback callback);
+
+// The poll contract. The game waits for the user only by sampling the mouse every 100 ms (a
+// delay of 100 ms, then a read of position and buttons), and reads the mouse nowhere else. A
+// read calls the poll callback after it has taken the input due, with AtMouseRead() true: the
+// game is in a wait, and input queued from there at NowMs() is taken by the wait's next read.
+// MouseReads() counts the reads since Reset, so a harness can tell the read that takes its
+// click from the reads after it.
+bool AtMouseRead();
+unsigned long MouseReads();
 
 // A wait that finds the virtual clock beyond this limit throws Starved, so a test never hangs
 // on a game that waits for input nobody gives. getch with no key queued throws it at once

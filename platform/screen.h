@@ -2,6 +2,7 @@
 // What the drawing code and both backends share: the graphics framebuffer, the screen mode, the
 // palette and the composition of the picture a person sees. Not for game code.
 #include <cstdint>
+#include <string>
 
 namespace platform {
 
@@ -32,6 +33,8 @@ void ModeChanged();
 
 // The console: text mode C80, cleared cells, cursor at 1, 1.
 void ResetConsole();
+// The text of the last cprintf, for a backend that tells in its own way how the program ended.
+const std::string &LastPrinted();
 
 // The mouse: at (0, 0), hidden once, full-screen range, no button down.
 void ResetMouse();

@@ -4,7 +4,6 @@
 #include "core/score.h"
 #include "display/layout.h"
 #include "display/pictures.h"
-#include "display/showtable.h"
 #include "platform/system.h"
 #include "player/mouse.h"
 #include "player/rearrange.h"
@@ -27,24 +26,17 @@ void LayAwayCard(int k, int Pause) {
 } // namespace
 
 void DoLayAwayP() {
-    HideCursor();
-    WriteMessage(1, 15, XMsgB + 8, "   LAY CARDS   ");
-    ShowCursor();
-    AttentionBeep();
+    AnnounceTurn("   LAY CARDS   ");
 
     for (;;) {
         unsigned int x, y;
         int ButtonPushed;
-        WaitForClick(&x, &y, &ButtonPushed);
-        if (ButtonHit(MenuButton, x, y, ButtonPushed)) {
-            if (MenuAction()) {
-                return;
-            }
-        } else if (ButtonHit(LayAwayButton, x, y, ButtonPushed)) {
+        if (!WaitForTableClick(&x, &y, &ButtonPushed)) {
+            return;
+        }
+        if (ButtonHit(LayAwayButton, x, y, ButtonPushed)) {
             LayAwayP();
             return;
-        } else if (ButtonHit(ShowButton, x, y, ButtonPushed)) {
-            DoShow();
         } else if (ButtonHit(RearrangeButton, x, y, ButtonPushed)) {
             AdjustCardPosns();
             RearrangeCards(PlayerCards, NumPlayerCards);
@@ -65,14 +57,10 @@ void LayAwayP() {
         AdjustCardPosns();
         unsigned int x, y;
         int ButtonPushed;
-        WaitForClick(&x, &y, &ButtonPushed);
-        if (ButtonHit(MenuButton, x, y, ButtonPushed)) {
-            if (MenuAction()) {
-                break;
-            }
-        } else if (ButtonHit(ShowButton, x, y, ButtonPushed)) {
-            DoShow();
-        } else if (int k = FanCardHit(x, y, ButtonPushed)) {
+        if (!WaitForTableClick(&x, &y, &ButtonPushed)) {
+            break;
+        }
+        if (int k = FanCardHit(x, y, ButtonPushed)) {
             LayAwayCard(k, Pause);
         } else if (ButtonHit(RearrangeButton, x, y, ButtonPushed)) {
             AdjustCardPosns();

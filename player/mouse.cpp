@@ -2,7 +2,9 @@
 
 #include "core/gamestate.h"
 #include "core/menu.h"
+#include "core/score.h"
 #include "display/layout.h"
+#include "display/showtable.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 #include "platform/system.h"
@@ -25,37 +27,31 @@ MouseRegisters CallMouse(int Service, int cx = 0, int dx = 0) {
     return Regs;
 }
 
-// A button's hot area and its caption; the values are read when used, as the layout is set at
-// start.
+// A button's hot area, where the layout places it now, and its caption.
 struct ButtonArea {
-    const int &XB, &XE, &YB, &YE;
+    Rectangle Hot;
     InfoBoxCaption Caption;
 };
 
-const ButtonArea &Area(TableButton Button) {
-    static const ButtonArea Areas[] = {
-        {XLayB, XLayE, YLayB, YLayE, LayAwayCaption},
-        {XPlayCardB, XPlayCardE, YPlayCardB, YPlayCardE, PlayCardCaption},
-        {XRearrangeB, XRearrangeE, YRearrangeB, YRearrangeE, RearrangeCaption},
-        {XGoB, XGoE, YGoB, YGoE, GoCaption},
-        {XShowB, XShowE, YShowB, YShowE, ShowCaption},
-        {XMenuB, XMenuE, YMenuB, YMenuE, MenuCaption},
+ButtonArea Area(TableButton Button) {
+    const ButtonArea Areas[] = {
+        {{XLayB, XLayE, YLayB, YLayE}, LayAwayCaption},
+        {{XPlayCardB, XPlayCardE, YPlayCardB, YPlayCardE}, PlayCardCaption},
+        {{XRearrangeB, XRearrangeE, YRearrangeB, YRearrangeE}, RearrangeCaption},
+        {{XGoB, XGoE, YGoB, YGoE}, GoCaption},
+        {{XShowB, XShowE, YShowB, YShowE}, ShowCaption},
+        {{XMenuB, XMenuE, YMenuB, YMenuE}, MenuCaption},
     };
     return Areas[Button];
 }
 
 void DrawButton(TableButton Button, int FillColor) {
-    const ButtonArea &A = Area(Button);
+    const ButtonArea A = Area(Button);
     settextstyle(DEFAULT_FONT, HORIZ_DIR, 1);
     setfillstyle(SOLID_FILL, FillColor);
-    floodfill(A.XB + 4, A.YB + 4, 9);
+    floodfill(A.Hot.XB + 4, A.Hot.YB + 4, 9);
     setcolor(1);
     WriteInfoBoxCaption(A.Caption);
-}
-
-bool Within(unsigned int v, int Begin, int End) {
-    long Value = static_cast<long>(v);
-    return Begin <= Value && Value <= End;
 }
 
 } // namespace
@@ -98,16 +94,14 @@ void ReleaseButton(TableButton Button) {
 }
 
 int ButtonHit(TableButton Button, unsigned int x, unsigned int y, int ButtonPushed) {
-    const ButtonArea &A = Area(Button);
-    return ButtonPushed == 1 && Within(x, A.XB, A.XE) && Within(y, A.YB, A.YE);
+    return ButtonPushed == 1 && Area(Button).Hot.Contains(x, y);
 }
 
 int CardHit(int Posn, unsigned int x, unsigned int y, int ButtonPushed) {
     if (Posn < 1 || Posn > 6) {
         return 0;
     }
-    const CardRectangle R = CardPosn(Posn);
-    return ButtonPushed == 1 && Within(x, R.XB, R.XE) && Within(y, R.YB, R.YE);
+    return ButtonPushed == 1 && CardPosn(Posn).Contains(x, y);
 }
 
 int FanCardHit(unsigned int x, unsigned int y, int ButtonPushed) {
@@ -127,4 +121,28 @@ bool MenuAction() {
     YMenu = YPlayB + 17;
     DisplayMenu(XMenu, YMenu);
     return NewSession == 1;
+}
+
+void AnnounceTurn(const char *Message) {
+    HideCursor();
+    WriteMessage(1, 15, XMsgB + 8, Message);
+    ShowCursor();
+    AttentionBeep();
+}
+
+bool LiveButtons(unsigned int x, unsigned int y, int *ButtonPushed) {
+    if (ButtonHit(MenuButton, x, y, *ButtonPushed)) {
+        *ButtonPushed = 0;
+        return !MenuAction();
+    }
+    if (ButtonHit(ShowButton, x, y, *ButtonPushed)) {
+        *ButtonPushed = 0;
+        DoShow();
+    }
+    return true;
+}
+
+bool WaitForTableClick(unsigned int *Finalx, unsigned int *Finaly, int *ButtonPushed) {
+    WaitForClick(Finalx, Finaly, ButtonPushed);
+    return LiveButtons(*Finalx, *Finaly, ButtonPushed);
 }

@@ -5,7 +5,6 @@
 #include "core/show.h"
 #include "display/layout.h"
 #include "display/pictures.h"
-#include "display/showtable.h"
 #include "platform/graphics.h"
 #include "platform/system.h"
 #include "player/mouse.h"
@@ -13,10 +12,6 @@
 #include "rules/pegging.h"
 
 namespace {
-
-bool Fits(int Card) {
-    return CountTot + Convert10ToActualValue(Card) <= 31;
-}
 
 bool AnyCardFits() {
     for (int i = 1; i <= TNumPlayerCards; i++) {
@@ -102,10 +97,7 @@ Closing ClosePlay(bool CardPlayed) {
 } // namespace
 
 void DoPPlayCard() {
-    HideCursor();
-    WriteMessage(1, 15, XMsgB + 8, "  PLAY A CARD  ");
-    ShowCursor();
-    AttentionBeep();
+    AnnounceTurn("  PLAY A CARD  ");
     if (TNumPlayerCards == 0) {
         DeclareAWinner();
         return;
@@ -114,12 +106,10 @@ void DoPPlayCard() {
     for (;;) {
         unsigned int x, y;
         int ButtonPushed;
-        WaitForClick(&x, &y, &ButtonPushed);
-        if (ButtonHit(MenuButton, x, y, ButtonPushed)) {
-            if (MenuAction()) {
-                return;
-            }
-        } else if (ButtonHit(PlayCardButton, x, y, ButtonPushed)) {
+        if (!WaitForTableClick(&x, &y, &ButtonPushed)) {
+            return;
+        }
+        if (ButtonHit(PlayCardButton, x, y, ButtonPushed)) {
             PlayCardP();
             if (NewSession == 1) {
                 return;
@@ -135,8 +125,6 @@ void DoPPlayCard() {
                 SayGo();
                 return;
             }
-        } else if (ButtonHit(ShowButton, x, y, ButtonPushed)) {
-            DoShow();
         }
     }
 }
@@ -155,9 +143,8 @@ void PlayCardP() {
 
         unsigned int x, y;
         int ButtonPushed;
-        WaitForClick(&x, &y, &ButtonPushed);
-        if (ButtonHit(MenuButton, x, y, ButtonPushed)) {
-            Done = MenuAction();
+        if (!WaitForTableClick(&x, &y, &ButtonPushed)) {
+            Done = true;
         } else if (ButtonHit(RearrangeButton, x, y, ButtonPushed)) {
             Done = OfferRearrange();
         } else if (ButtonHit(GoButton, x, y, ButtonPushed)) {
@@ -165,8 +152,6 @@ void PlayCardP() {
                 SayGo();
                 Done = true;
             }
-        } else if (ButtonHit(ShowButton, x, y, ButtonPushed)) {
-            DoShow();
         } else if (ButtonHit(PlayCardButton, x, y, ButtonPushed)) {
             Done = ClosePlay(CardPlayed) == Closing::Yes;
             if (!Done) {

@@ -4,7 +4,6 @@
 #include "core/score.h"
 #include "display/layout.h"
 #include "display/pictures.h"
-#include "display/showtable.h"
 #include "platform/graphics.h"
 #include "platform/system.h"
 #include "player/mouse.h"
@@ -20,12 +19,23 @@ namespace {
 
 constexpr int Parked = -1;
 
+// The four values of fan position Posn.
+int *const Corners[6][4] = {
+    {&XCard1PB, &XCard1PE, &YCard1PB, &YCard1PE}, {&XCard2PB, &XCard2PE, &YCard2PB, &YCard2PE},
+    {&XCard3PB, &XCard3PE, &YCard3PB, &YCard3PE}, {&XCard4PB, &XCard4PE, &YCard4PB, &YCard4PE},
+    {&XCard5PB, &XCard5PE, &YCard5PB, &YCard5PE}, {&XCard6PB, &XCard6PE, &YCard6PB, &YCard6PE},
+};
+
+void SetCardPosn(int Posn, const Rectangle &R) {
+    int *const *Values = Corners[Posn - 1];
+    *Values[0] = R.XB;
+    *Values[1] = R.XE;
+    *Values[2] = R.YB;
+    *Values[3] = R.YE;
+}
+
 void SetRectangle(int Posn, int XB, int XE) {
-    CardRectangle R = CardPosn(Posn);
-    R.XB = XB;
-    R.XE = XE;
-    R.YB = YPlayerB;
-    R.YE = YPlayerB + CardHt;
+    SetCardPosn(Posn, {XB, XE, YPlayerB, YPlayerB + CardHt});
 }
 
 // The visible strip of a covered card.
@@ -40,8 +50,7 @@ void SetWholeCard(int Posn) {
 }
 
 void Park(int Posn) {
-    CardRectangle R = CardPosn(Posn);
-    R.XB = R.XE = R.YB = R.YE = Parked;
+    SetCardPosn(Posn, {Parked, Parked, Parked, Parked});
 }
 
 void AdjustFor(int NumCards) {
@@ -62,14 +71,10 @@ bool ChooseFanPosn(int Pause, int *Posn) {
     for (;;) {
         unsigned int x, y;
         int ButtonPushed;
-        WaitForClick(&x, &y, &ButtonPushed);
-        if (ButtonHit(MenuButton, x, y, ButtonPushed)) {
-            if (MenuAction()) {
-                return false;
-            }
-        } else if (ButtonHit(ShowButton, x, y, ButtonPushed)) {
-            DoShow();
-        } else if (int k = FanCardHit(x, y, ButtonPushed)) {
+        if (!WaitForTableClick(&x, &y, &ButtonPushed)) {
+            return false;
+        }
+        if (int k = FanCardHit(x, y, ButtonPushed)) {
             Beep(Tone, Pause);
             *Posn = k;
             return true;
@@ -81,7 +86,7 @@ bool ChooseFanPosn(int Pause, int *Posn) {
 
 // Draws Card at fan position Posn: whole when it is the last card, else its strip.
 void DrawFanCard(int Posn, int Card, int NumCards) {
-    CardRectangle R = CardPosn(Posn);
+    const Rectangle R = CardPosn(Posn);
     if (Posn == NumCards) {
         DisplayCard(R.XB, R.YB, Card);
     } else {
@@ -91,13 +96,9 @@ void DrawFanCard(int Posn, int Card, int NumCards) {
 
 } // namespace
 
-CardRectangle CardPosn(int Posn) {
-    static const CardRectangle Rectangles[] = {
-        {XCard1PB, XCard1PE, YCard1PB, YCard1PE}, {XCard2PB, XCard2PE, YCard2PB, YCard2PE},
-        {XCard3PB, XCard3PE, YCard3PB, YCard3PE}, {XCard4PB, XCard4PE, YCard4PB, YCard4PE},
-        {XCard5PB, XCard5PE, YCard5PB, YCard5PE}, {XCard6PB, XCard6PE, YCard6PB, YCard6PE},
-    };
-    return Rectangles[Posn - 1];
+Rectangle CardPosn(int Posn) {
+    int *const *Values = Corners[Posn - 1];
+    return {*Values[0], *Values[1], *Values[2], *Values[3]};
 }
 
 void InitCardPosn() {

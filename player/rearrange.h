@@ -1,5 +1,6 @@
 #pragma once
 // The clickable rectangles of the player's fan, and rearranging the hand.
+#include "display/layout.h"
 
 // Position k of the fan: XCardkPB..XCardkPE, YCardkPB..YCardkPE, bounds included; all -1 when
 // the position holds no card.
@@ -10,11 +11,8 @@ extern int XCard4PB, XCard4PE, YCard4PB, YCard4PE;
 extern int XCard5PB, XCard5PE, YCard5PB, YCard5PE;
 extern int XCard6PB, XCard6PE, YCard6PB, YCard6PE;
 
-// The rectangle of fan position 1..6.
-struct CardRectangle {
-    int &XB, &XE, &YB, &YE;
-};
-CardRectangle CardPosn(int Posn);
+// The rectangle of fan position 1..6, as it stands now.
+Rectangle CardPosn(int Posn);
 
 void InitCardPosn();
 void AdjustCardPosns();

@@ -3,6 +3,8 @@
 #include "core/gamestate.h"
 #include "core/score.h"
 
+#include <bit>
+
 // Subsets of a hand are masks: bit j stands for position NumCards - j, so bit 0 is the last
 // card (the starter in the show). Members are always collected from bit 0 upwards.
 static void SplitByMask(int *Hand, int NumCards, int Mask, int *Members, int *NumMembers,
@@ -19,42 +21,30 @@ static void SplitByMask(int *Hand, int NumCards, int Mask, int *Members, int *Nu
     }
 }
 
-static int BitsSet(int Mask) {
-    int Bits = 0;
-    for (; Mask != 0; Mask &= Mask - 1) {
-        Bits++;
-    }
-    return Bits;
-}
-
-// Bubble sort by rank; cards of equal rank keep their order.
+// A stable sort by rank (cards of equal rank keep their order), as a bubble sort leaves them.
 static void SortByRank(int *Cards, int NumCards) {
-    for (int i = 1; i < NumCards; i++) {
-        for (int j = 1; j <= NumCards - i; j++) {
-            if (Convert13ToActualValue(Cards[j]) > Convert13ToActualValue(Cards[j + 1])) {
-                int Swap = Cards[j];
-                Cards[j] = Cards[j + 1];
-                Cards[j + 1] = Swap;
-            }
+    for (int i = 2; i <= NumCards; i++) {
+        int Card = Cards[i], Rank = Convert13ToActualValue(Card), j = i;
+        for (; j > 1 && Convert13ToActualValue(Cards[j - 1]) > Rank; j--) {
+            Cards[j] = Cards[j - 1];
         }
+        Cards[j] = Card;
     }
 }
 
 void FindShowFifteens(int *Hand, int NumCard, int *FifteenArray, int *Num15, int *Num15Entries) {
     *Num15 = 0;
     *Num15Entries = 0;
-    // Total[Mask]: the count of the subset, from the subset without its lowest bit.
-    int Value[8], Total[1 << 8] = {0};
+    // Total[Mask]: the count of the subset, from the smaller subset without its lowest bit.
+    int Value[8], Total[1 << 8];
     for (int Bit = 0; Bit < NumCard; Bit++) {
         Value[Bit] = Convert10ToActualValue(Hand[NumCard - Bit]);
     }
+    Total[0] = 0;
     for (int Mask = 1; Mask < (1 << NumCard); Mask++) {
-        int Bit = 0;
-        while ((Mask & (1 << Bit)) == 0) {
-            Bit++;
-        }
-        Total[Mask] = Total[Mask & (Mask - 1)] + Value[Bit];
-        if (Total[Mask] != 15 || BitsSet(Mask) < 2) {
+        int Rest = Mask & (Mask - 1);
+        Total[Mask] = Total[Rest] + Value[std::countr_zero(static_cast<unsigned>(Mask))];
+        if (Total[Mask] != 15 || Rest == 0) { // a fifteen needs two cards at least
             continue;
         }
         int Members[9], NumMembers, Others[9], NumOthers;
@@ -67,20 +57,28 @@ void FindShowFifteens(int *Hand, int NumCard, int *FifteenArray, int *Num15, int
     }
 }
 
+// The two-card masks in increasing order: the higher bit, then the lower bit, counting up.
 void FindShowPairs(int *Hand, int NumCards, int *PairArray, int *NumPairs) {
     *NumPairs = 0;
-    for (int Mask = 0; Mask < (1 << NumCards); Mask++) {
-        if (BitsSet(Mask) != 2) {
-            continue;
-        }
-        int Members[9], NumMembers, Others[9], NumOthers;
-        SplitByMask(Hand, NumCards, Mask, Members, &NumMembers, Others, &NumOthers);
-        if (Convert13ToActualValue(Members[1]) == Convert13ToActualValue(Members[2])) {
-            PairArray[2 * *NumPairs + 1] = Members[1];
-            PairArray[2 * *NumPairs + 2] = Members[2];
-            ++*NumPairs;
+    int Rank[8];
+    for (int Bit = 0; Bit < NumCards; Bit++) {
+        Rank[Bit] = Convert13ToActualValue(Hand[NumCards - Bit]);
+    }
+    for (int High = 1; High < NumCards; High++) {
+        for (int Low = 0; Low < High; Low++) {
+            if (Rank[Low] == Rank[High]) {
+                PairArray[2 * *NumPairs + 1] = Hand[NumCards - Low];
+                PairArray[2 * *NumPairs + 2] = Hand[NumCards - High];
+                ++*NumPairs;
+            }
         }
     }
+}
+
+// Ranks as bits (bit r for rank r): true when they are one unbroken stretch.
+static bool IsOneStretch(unsigned Ranks) {
+    Ranks >>= std::countr_zero(Ranks);
+    return (Ranks & (Ranks + 1)) == 0;
 }
 
 // All five cards, then the four-card sets leaving out position 5, 4, 3, 2, 1, then the
@@ -90,12 +88,29 @@ static constexpr int RunMasks[] = {31, 30, 29, 27, 23, 15, 28, 26, 25, 22, 21, 1
 void FindShowRuns(int *Hand, int NumCards, int *StraightArray, int *StraightLen, int *RunType) {
     *RunType = 1;
     *StraightLen = 0;
+    unsigned RankBit[8], Present = 0; // not a card: no bit, it is in no run
+    for (int Bit = 0; Bit < NumCards; Bit++) {
+        int Rank = Convert13ToActualValue(Hand[NumCards - Bit]);
+        RankBit[Bit] = Rank == 100 ? 0 : 1u << Rank;
+        Present |= RankBit[Bit];
+    }
+    if ((Present & (Present >> 1) & (Present >> 2)) == 0) {
+        return; // no three ranks in a row: most hands end here
+    }
     for (int Mask : RunMasks) {
-        int Run[6], RunLen, Left[6], NumLeft;
-        SplitByMask(Hand, NumCards, Mask, Run, &RunLen, Left, &NumLeft);
-        if (!IsAStraight(Run, RunLen)) {
+        unsigned Ranks = 0;
+        int Size = 0;
+        for (int Bit = 0; Bit < NumCards; Bit++) {
+            if (Mask & (1 << Bit)) {
+                Ranks |= RankBit[Bit];
+                Size++;
+            }
+        }
+        if (std::popcount(Ranks) != Size || !IsOneStretch(Ranks)) {
             continue;
         }
+        int Run[6], RunLen, Left[6], NumLeft;
+        SplitByMask(Hand, NumCards, Mask, Run, &RunLen, Left, &NumLeft);
         SortByRank(Run, RunLen);
         // Each left-out card of a rank in the run goes just before the run card of that rank.
         int LeftInRun = 0;
@@ -183,17 +198,18 @@ int IsAFlush(int *Hand, int NumCards) {
 }
 
 int IsAStraight(int *Hand, int NumCards) {
-    int Ranks[9];
+    if (NumCards < 2) {
+        return 1;
+    }
+    unsigned Ranks = 0;
     for (int i = 1; i <= NumCards; i++) {
-        Ranks[i] = Convert13ToActualValue(Hand[i]);
-    }
-    BubbleSort(Ranks, NumCards);
-    for (int i = 2; i <= NumCards; i++) {
-        if (Ranks[i] - Ranks[i - 1] != 1) {
-            return 0;
+        int Rank = Convert13ToActualValue(Hand[i]);
+        if (Rank == 100 || (Ranks & (1u << Rank))) {
+            return 0; // not a card, or a rank twice: never a run
         }
+        Ranks |= 1u << Rank;
     }
-    return 1;
+    return IsOneStretch(Ranks);
 }
 
 static int StraightScore(int RunType, int StraightLen) {
@@ -235,11 +251,12 @@ static const ShowDetail PlayerDetail{PFifteenArray, &PNum15,        &PNum15Entri
 
 // The crib goes to the dealer of this hand, and the deal passes before it is pegged.
 static void CreditCrib(int ShowScore) {
-    if (HouseDeals == 1 && PlayerDeals == 0) {
+    const Dealer Dealt = WhoDeals();
+    if (Dealt == Dealer::House) {
         HouseDeals = 0;
         PlayerDeals = 1;
         UpdateScore(1, ShowScore);
-    } else if (PlayerDeals == 1 && HouseDeals == 0) {
+    } else if (Dealt == Dealer::Player) {
         HouseDeals = 1;
         PlayerDeals = 0;
         UpdateScore(3, ShowScore);

@@ -66,6 +66,10 @@ void FindPlayRun(int WhichPlayer) {
     }
 }
 
+bool Fits(int Card) {
+    return CountTot + Convert10ToActualValue(Card) <= 31;
+}
+
 void BookKeepReached31() {
     if (CountTot == 31) {
         UpdateScore(3, 2);

@@ -6,6 +6,7 @@ void FindPlayRun(int WhichPlayer);
 void BookKeepReached31();
 void AddCardToSeries(int WhichPlayer, int Card); // label, count, then TallyScore
 void ResetSeries();                              // a new series from 0, in the next row
+bool Fits(int Card); // the card can join the series: the count stays at 31 or below
 // The count shown in the play box: the old figure erased, CountTot set, the new one drawn.
 void ShowNewCountTot(int NewCountTot);
 

@@ -1,25 +1,29 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing: `setup.sh play` those that building and playing
-# the game need, `setup.sh` (or `setup.sh test`) those and everything the tests, the fuzzing,
-# the screenshots and the package checks need too.
+# the game need, `setup.sh web` those and what the web page is built with, and `setup.sh` (or
+# `setup.sh test`) all of these and everything the tests, the fuzzing, the screenshots, the
+# package checks and the browser test need too.
 set -euo pipefail
 
 play_packages=(
   cmake make g++ pkg-config
   libsdl2-dev libpng-dev
 )
+web_packages=(emscripten)
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   hershey-fonts-data
   xvfb xauth xdotool imagemagick sox
   libx11-dev clang-14 libclang-rt-14-dev
   dpkg-dev file desktop-file-utils appstream
+  googletest chromium chromium-driver python3-selenium
 )
 
 case "${1:-test}" in
   play) packages=("${play_packages[@]}") ;;
-  test) packages=("${play_packages[@]}" "${test_packages[@]}") ;;
-  *) echo "usage: setup.sh [play|test]" >&2; exit 2 ;;
+  web) packages=("${play_packages[@]}" "${web_packages[@]}") ;;
+  test) packages=("${play_packages[@]}" "${web_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: setup.sh [play|web|test]" >&2; exit 2 ;;
 esac
 
 missing=()

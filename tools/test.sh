@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets everything up, builds into build/ and runs the whole test suite; then the same suite built
-# with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/, and the fuzz targets for a
-# bounded time in build-fuzz/.
+# with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/, the fuzz targets for a
+# bounded time in build-fuzz/, the headless suites as wasm32 programs under Node in build-wasm/,
+# and the web page (build-web/) played in a headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -33,4 +34,21 @@ CC=clang-14 CXX=clang++-14 cmake -S tests/fuzz -B build-fuzz -DCMAKE_BUILD_TYPE=
 cmake --build build-fuzz -j"$(nproc)"
 run_ctest --test-dir build-fuzz --output-on-failure -j"$(nproc)"
 
+# The headless suites built for wasm32 (32-bit long and pointers), each run whole and shuffled
+# under Node; Debian's emcc runs its tools with the Node modules Debian installs.
+export NODE_PATH=/usr/share/nodejs
+emcmake cmake -S . -B build-wasm -DCMAKE_BUILD_TYPE=Release -DCRIBBAGE_NODE_SUITES=ON \
+  -DCRIBBAGE_NATIVE_BUILD="$PWD/build" >/dev/null
+cmake --build build-wasm -j"$(nproc)"
+run_ctest --test-dir build-wasm --output-on-failure -j"$(nproc)"
+
+# The page in a real browser; its screenshots stay in build-web/artifacts/browser/.
+bash tools/web.sh --build
+if /usr/bin/python3 tests/web/browser_test.py build-web; then
+  passed=$((passed + 1))
+else
+  failed=$((failed + 1))
+fi
+
 echo "Total: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -3,10 +3,9 @@
 #include "platform/headless.h"
 
 #include "platform/backend.h"
+#include "platform/headless/png_writer.h"
 #include "platform/screen.h"
 #include "platform/system.h"
-
-#include <png.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -32,6 +31,8 @@ struct State {
     std::vector<MouseEvent> mouseEvents; // by time, each kept in the order queued
     std::vector<KeyEvent> keys;
     PollCallback poll;
+    bool atMouseRead = false;
+    unsigned long mouseReads = 0;
     std::vector<ToneRecord> tones;
     bool toneSounding = false;
     bool displayAvailable = true;
@@ -48,7 +49,8 @@ template <typename Event> void InsertByTime(std::vector<Event> &events, const Ev
     events.insert(later, event);
 }
 
-void Poll() {
+void Poll(bool atMouseRead = false) {
+    state.atMouseRead = atMouseRead;
     if (state.poll) {
         PollCallback poll = state.poll; // the callback may replace itself
         poll();
@@ -146,6 +148,14 @@ void SetPollCallback(PollCallback callback) {
     state.poll = std::move(callback);
 }
 
+bool AtMouseRead() {
+    return state.atMouseRead;
+}
+
+unsigned long MouseReads() {
+    return state.mouseReads;
+}
+
 void SetTimeLimitMs(unsigned long limitMs) {
     state.limitMs = limitMs;
 }
@@ -188,21 +198,13 @@ bool SavePng(const std::string &path) {
     using platform::ScreenWidth;
     std::vector<std::uint32_t> frame(ScreenWidth * ScreenHeight);
     platform::ComposeFrame(frame.data(), false);
-    std::vector<png_byte> rgb(frame.size() * 3);
+    std::vector<unsigned char> rgb(frame.size() * 3);
     for (size_t i = 0; i < frame.size(); ++i) {
-        rgb[3 * i] = static_cast<png_byte>(frame[i] >> 16);
-        rgb[3 * i + 1] = static_cast<png_byte>(frame[i] >> 8);
-        rgb[3 * i + 2] = static_cast<png_byte>(frame[i]);
+        rgb[3 * i] = static_cast<unsigned char>(frame[i] >> 16);
+        rgb[3 * i + 1] = static_cast<unsigned char>(frame[i] >> 8);
+        rgb[3 * i + 2] = static_cast<unsigned char>(frame[i]);
     }
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = ScreenWidth;
-    image.height = ScreenHeight;
-    image.format = PNG_FORMAT_RGB;
-    const bool written =
-        png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 3 * ScreenWidth, nullptr);
-    png_image_free(&image);
-    return written;
+    return WriteRgbPng(path, rgb.data(), ScreenWidth, ScreenHeight);
 }
 
 } // namespace headless
@@ -236,10 +238,11 @@ void Wait(unsigned milliseconds) {
 }
 
 void BeforeMouseRead() {
-    headless::Poll();
     headless::PresentUntil(state.nowMs);
     headless::ApplyDueMouseEvents();
     headless::CheckTimeLimit();
+    state.mouseReads++;
+    headless::Poll(true);
 }
 
 int ReadKey() {

@@ -27,6 +27,24 @@ TEST(CardConversions, RankAndCountValueOfEveryEdge) {
     }
 }
 
+TEST(Dealer, OnlyOneFlagSetNamesADealer) {
+    struct Case {
+        int playerDeals, houseDeals;
+        Dealer expected;
+    };
+    const Case cases[] = {
+        {1, 0, Dealer::Player}, {0, 1, Dealer::House}, {0, 0, Dealer::None},
+        {1, 1, Dealer::None},   {2, 0, Dealer::None},
+    };
+    for (const Case &c : cases) {
+        PlayerDeals = c.playerDeals;
+        HouseDeals = c.houseDeals;
+        EXPECT_EQ(WhoDeals(), c.expected) << PlayerDeals << " " << HouseDeals;
+    }
+    PlayerDeals = 1;
+    HouseDeals = 0;
+}
+
 TEST(CardArrays, ShiftRemovesOnePosition) {
     struct Case {
         int posn;

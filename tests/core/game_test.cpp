@@ -81,15 +81,10 @@ class StandIn {
     int cribAtInterrupt = 0, unplayedAtInterrupt = 0; // how that hand stood then
 
   private:
-    // A wait polls the mouse 100 ms after the call before it and at once calls again. The same
-    // shape follows a click that the game acts on with a pause, so a wait counts only when it
-    // began after the last click was given.
+    // A mouse read of a wait, after the read that took the last click: the game has acted on it
+    // and waits again.
     bool InWait() {
-        times_[0] = times_[1];
-        times_[1] = times_[2];
-        times_[2] = headless::NowMs();
-        const bool waiting = times_[1] == times_[0] + 100 && times_[2] == times_[1];
-        return waiting && (!clicked_ || lastClickMs_ < times_[0]);
+        return headless::AtMouseRead() && (!clicked_ || headless::MouseReads() > clickRead_ + 1);
     }
 
     void Observe() {
@@ -312,7 +307,7 @@ class StandIn {
     void Click(int x, int y) {
         coretest::ClickNow(x, y);
         clicked_ = true;
-        lastClickMs_ = headless::NowMs();
+        clickRead_ = headless::MouseReads();
     }
 
     void ClickButton(TableButton button) {
@@ -321,7 +316,7 @@ class StandIn {
     }
 
     void ClickCard(int posn) {
-        const CardRectangle r = CardPosn(posn);
+        const Rectangle r = CardPosn(posn);
         Click((r.XB + r.XE) / 2, (r.YB + r.YE) / 2);
     }
 
@@ -332,8 +327,7 @@ class StandIn {
     int gamesToPlay_;
     Interrupt interrupt_;
     bool clicked_ = false;
-    unsigned long lastClickMs_ = 0;
-    unsigned long times_[3] = {1, 2, 3};
+    unsigned long clickRead_ = 0; // the mouse reads done when the last click was given
     int lastP_ = 0, lastH_ = 0;
     int lastPlayerWins_ = 0, lastHouseWins_ = 0, lastGamesWon_ = 0, gamesWonAtStart_ = 0;
     bool leadChecked_ = false, showStartSeen_ = false, checkPending_ = false;
@@ -345,6 +339,7 @@ class StandIn {
 // The program from its start, as main runs it, with the stand-in at the mouse. Returns the exit
 // status, or -1 when the game starved for input.
 int RunProgram(StandIn &standIn, long clockSeconds) {
+    support::ResetProgramState();
     headless::Reset();
     headless::SetEpochSeconds(clockSeconds);
     headless::SetTimeLimitMs(4 * 3600 * 1000UL);

@@ -1,10 +1,16 @@
 // cribtool run as a user runs it: its output, its exit status and its complaints.
+#include "core/gamestate.h"
+#include "house/discard.h"
+#include "tests/support/cardnames.h"
+#include "tests/support/showcount.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -100,6 +106,12 @@ TEST(Cribtool, RefusesBadInputWithOneLine) {
         {"discard 2D 4H 6S 8C TD QH", "--dealer"},
         {"discard --dealer nobody 2D 4H 6S 8C TD QH", "--dealer"},
         {"discard --dealer house 2D 4H 6S 8C TD", "6 cards"},
+        {"advise 5D 5H JC TS 2D", "6 cards"},
+        {"advise 5D 5H JC TS 2D 9C 9D", "6 cards"},
+        {"advise --dealer crib 5D 5H JC TS 2D 9C", "--dealer"},
+        {"advise 5D 5H JC TS 2D 5d", "5D is given twice"},
+        {"advise --csv 5D 5H JC TS 2D 9C", "unknown option --csv"},
+        {"advise 5D 5H JC TS 2D 9C --dealer", "needs a value"},
         {"play --series \"TD JS QH 5C\" 2D", "counts 35, more than 31"},
         {"play --series \"TD\" TD", "TD is given twice"},
         {"play --series \"AD AH AS AC 2D 2H 2S\" 2C 3D", "only 8"},
@@ -167,7 +179,7 @@ TEST(Cribtool, HelpExplainsEveryCommand) {
     const Result General = RunTool("--help");
     EXPECT_EQ(General.Status, 0);
     EXPECT_EQ(General.Err, "");
-    for (const char *Command : {"count", "stats", "keep", "discard", "play"}) {
+    for (const char *Command : {"count", "stats", "keep", "discard", "play", "advise"}) {
         SCOPED_TRACE(Command);
         EXPECT_NE(General.Out.find(std::string("  ") + Command + " "), std::string::npos);
         const Result Help = RunTool(std::string(Command) + " --help");
@@ -202,6 +214,162 @@ TEST(Cribtool, StatsCountEveryHandWithEveryStarter) {
     EXPECT_EQ(Cribs[29], 4);
     EXPECT_EQ(Cribs[19], 0);
     EXPECT_GT(Cribs[0], Hands[0]);
+}
+
+std::vector<std::string> Fields(const std::string &Line, char Separator) {
+    std::vector<std::string> Result{""};
+    for (char c : Line) {
+        if (c == Separator) {
+            Result.emplace_back();
+        } else {
+            Result.back() += c;
+        }
+    }
+    return Result;
+}
+
+std::vector<std::string> Lines(const std::string &Text) {
+    std::vector<std::string> Result = Fields(Text, '\n');
+    EXPECT_EQ(Result.back(), "") << "ends with a line end";
+    Result.pop_back();
+    return Result;
+}
+
+// The points of every show a lay-away meets, counted one by one with the show's own count.
+struct Sums {
+    long long Hand = 0, Crib = 0;
+};
+
+int DetailedCount(int WhichHand, std::vector<int> Cards) {
+    return DetailedShowCount(WhichHand, Cards.data());
+}
+
+Sums CountEveryShow(const std::vector<int> &Keep, const std::vector<int> &Discard,
+                    const std::vector<int> &Six) {
+    std::vector<int> Unseen;
+    for (int Card = 1; Card <= 52; Card++) {
+        if (std::find(Six.begin(), Six.end(), Card) == Six.end()) {
+            Unseen.push_back(Card);
+        }
+    }
+    Sums Result;
+    for (int Starter : Unseen) {
+        Result.Hand += DetailedCount(1, {0, Keep[0], Keep[1], Keep[2], Keep[3], Starter});
+    }
+    for (size_t a = 0; a < Unseen.size(); a++) {
+        for (size_t b = a + 1; b < Unseen.size(); b++) {
+            for (int Starter : Unseen) {
+                if (Starter != Unseen[a] && Starter != Unseen[b]) {
+                    Result.Crib += DetailedCount(
+                        2, {0, Discard[0], Discard[1], Unseen[a], Unseen[b], Starter});
+                }
+            }
+        }
+    }
+    return Result;
+}
+
+std::string Hundredths(long long Points, long long Divisor) {
+    char Text[32];
+    std::snprintf(Text, sizeof Text, "%.2f", static_cast<double>(Points) / Divisor);
+    return Text;
+}
+
+// The adviser against a count of every show one by one: each lay-away once, its cards in the
+// order given, the averages, the net, best first with ties in position order, and the mark on
+// the lay-away the house's rule picks for these six cards in the user's seat.
+TEST(Cribtool, AdvisesEveryLayAwayFromEveryShow) {
+    const struct {
+        const char *Six, *Dealer;
+    } Cases[] = {{"5D 5H JC TS 2D 9C", "player"},
+                 {"AD 2D 7H 7S QC KC", "house"},
+                 {"2D 4H 6S 8C TD QH", "house"}};
+    for (const auto &Case : Cases) {
+        const std::string Args =
+            std::string("advise --tsv --dealer ") + Case.Dealer + " " + Case.Six;
+        Result Run = RunTool(Args);
+        ASSERT_EQ(Run.Status, 0) << Args << ": " << Run.Err;
+        std::vector<std::string> Rows = Lines(Run.Out);
+        ASSERT_EQ(Rows.size(), 16u) << Args;
+        EXPECT_EQ(Rows[0], "discard\tkeep\thand\tcrib\tnet\thouse");
+
+        const std::vector<int> Six = Cds(Case.Six);
+        const bool UserDeals = std::string(Case.Dealer) == "player";
+        std::copy(Six.begin(), Six.end(), HouseCards);
+        NumHouseCards = 6;
+        HouseDeals = UserDeals;
+        PlayerDeals = !UserDeals;
+        int House[3] = {};
+        ChooseHouseLayCards(House);
+
+        long long LastNet = 1LL << 40;
+        int LastOrder = -1, Marked = 0;
+        std::set<std::pair<int, int>> Seen;
+        for (size_t r = 1; r < Rows.size(); r++) {
+            std::vector<std::string> Field = Fields(Rows[r], '\t');
+            ASSERT_EQ(Field.size(), 6u) << Rows[r];
+            std::vector<int> Discard = Cds(Field[0]), Keep = Cds(Field[1]);
+            ASSERT_EQ(Discard.size(), 3u) << Rows[r];
+            ASSERT_EQ(Keep.size(), 5u) << Rows[r];
+            Discard.erase(Discard.begin());
+            Keep.erase(Keep.begin());
+            // The six in the order given, the two laid away at positions First < Second.
+            auto Posn = [&](int Card) {
+                return std::find(Six.begin(), Six.end(), Card) - Six.begin();
+            };
+            const int First = Posn(Discard[0]), Second = Posn(Discard[1]);
+            ASSERT_LT(First, Second) << Rows[r];
+            EXPECT_TRUE(Seen.insert({First, Second}).second) << Rows[r];
+            std::vector<int> Expected;
+            for (int i = 1; i <= 6; i++) {
+                if (i != First && i != Second) {
+                    Expected.push_back(Six[i]);
+                }
+            }
+            EXPECT_EQ(Keep, Expected) << Rows[r];
+
+            Sums Points = CountEveryShow(Keep, Discard, Six);
+            const long long Net = 990 * Points.Hand + (UserDeals ? Points.Crib : -Points.Crib);
+            EXPECT_EQ(Field[2], Hundredths(Points.Hand, 46)) << Rows[r];
+            EXPECT_EQ(Field[3], Hundredths(Points.Crib, 45540)) << Rows[r];
+            EXPECT_EQ(Field[4], Hundredths(Net, 45540)) << Rows[r];
+            const int Order = 10 * First + Second;
+            EXPECT_TRUE(Net < LastNet || (Net == LastNet && Order > LastOrder)) << Rows[r];
+            LastNet = Net;
+            LastOrder = Order;
+
+            const bool IsHouse =
+                std::minmax(House[1], House[2]) == std::minmax(Discard[0], Discard[1]);
+            EXPECT_EQ(Field[5], IsHouse ? "1" : "0") << Rows[r];
+            Marked += IsHouse;
+        }
+        EXPECT_EQ(Seen.size(), 15u) << Args;
+        EXPECT_EQ(Marked, 1) << Args;
+
+        // The table for people: the same lay-aways in the same order, the house's marked.
+        Result Table = RunTool(std::string("advise --dealer ") + Case.Dealer + " " + Case.Six);
+        ASSERT_EQ(Table.Status, 0) << Table.Err;
+        std::vector<std::string> TableRows = Lines(Table.Out);
+        ASSERT_EQ(TableRows.size(), 16u);
+        EXPECT_EQ(TableRows[0], "discard  keep           hand    crib     net");
+        for (size_t r = 1; r < Rows.size(); r++) {
+            std::vector<std::string> Field = Fields(Rows[r], '\t');
+            char Line[128];
+            std::snprintf(Line, sizeof Line, "%-7s  %-11s  %6s  %6s  %6s%s", Field[0].c_str(),
+                          Field[1].c_str(), Field[2].c_str(), Field[3].c_str(), Field[4].c_str(),
+                          Field[5] == "1" ? "  <- HOUSE" : "");
+            EXPECT_EQ(TableRows[r], Line);
+        }
+    }
+}
+
+// Without --dealer the user deals; cards may be written in any case, 10 for T.
+TEST(Cribtool, AdvisesForTheUsersOwnCribByDefault) {
+    Result Given = RunTool("advise 5d 5h jc 10s 2d 9c");
+    Result Dealing = RunTool("advise --dealer player 5D 5H JC TS 2D 9C");
+    EXPECT_EQ(Given.Status, 0) << Given.Err;
+    EXPECT_EQ(Given.Out, Dealing.Out);
+    EXPECT_NE(Given.Out, RunTool("advise --dealer house 5D 5H JC TS 2D 9C").Out);
 }
 
 } // namespace

@@ -58,13 +58,13 @@ int CountValue(int card) {
     return rank > 10 ? 10 : rank;
 }
 
-void QueueTitleKey(std::mt19937 &rng) {
-    const int roll = std::uniform_int_distribution<>(0, 9)(rng);
+void QueueTitleKey(support::Random &rng) {
+    const int roll = rng.Between(0, 9);
     if (roll == 0) {
         headless::QueueKey(0, 0);
-        headless::QueueKey(0, std::uniform_int_distribution<>(59, 83)(rng));
+        headless::QueueKey(0, rng.Between(59, 83));
     } else {
-        headless::QueueKey(0, std::uniform_int_distribution<>(1, 255)(rng));
+        headless::QueueKey(0, rng.Between(1, 255));
     }
 }
 
@@ -83,18 +83,6 @@ Monkey::Monkey(unsigned Seed) : Rng_(Seed), Mission_(Missions[Seed / 8 % NumMiss
 
 const char *Monkey::MissionOf(unsigned Seed) {
     return Missions[Seed / 8 % NumMissions];
-}
-
-// A mouse read of a wait: a poll 100 ms after a pause that began right after the read of the
-// sample before, itself 100 ms after its own pause. The pauses of a tone signal can look the
-// same, but a tone sounds through them.
-bool Monkey::Waiting() {
-    std::copy(Times_ + 1, Times_ + 4, Times_);
-    Times_[3] = headless::NowMs();
-    const auto &tones = headless::Tones();
-    const bool Sounding = !tones.empty() && tones.back().durationMs == 0;
-    return !Sounding && Times_[1] == Times_[0] + 100 && Times_[2] == Times_[1] &&
-           Times_[3] == Times_[2] + 100;
 }
 
 Monkey::Phase Monkey::CurrentPhase() const {
@@ -142,7 +130,7 @@ void Monkey::Note(const std::string &what) {
 }
 
 void Monkey::Poll() {
-    const bool waiting = Waiting();
+    const bool waiting = headless::AtMouseRead();
     if (waiting) {
         Seen["poll checked in a wait"]++;
     }
@@ -470,7 +458,7 @@ void Monkey::ClickButton(int Button, const std::string &what) {
 }
 
 void Monkey::ClickCard(int Posn, const std::string &what) {
-    const CardRectangle r = CardPosn(Posn);
+    const Rectangle r = CardPosn(Posn);
     if (r.XB < 0) {
         Click(Between(XPlayerB, XPlayerB + 5 * CardDispl + CardWidth),
               Between(YPlayerB, YPlayerB + CardHt), what + " (no card there)");
@@ -496,7 +484,7 @@ RunResult PlayRun(unsigned Seed) {
     headless::SetEpochSeconds(700'000'000L + 7919L * Seed);
     headless::SetTimeLimitMs(RunTimeLimitMs);
     Monkey player(Seed);
-    std::mt19937 keys(Seed ^ 0x5eed);
+    support::Random keys(Seed ^ 0x5eed);
     QueueTitleKey(keys);
     headless::SetPollCallback([&player] { player.Poll(); });
     try {

@@ -4,9 +4,10 @@
 // backend checks the game's invariants.
 #include "invariants.h"
 
+#include "tests/support/random.h"
+
 #include <deque>
 #include <map>
-#include <random>
 #include <string>
 
 namespace monkey {
@@ -37,13 +38,12 @@ class Monkey {
     enum class Phase { TitlePage, LayAway, Play, Other };
 
     bool Chance(double p) {
-        return std::uniform_real_distribution<>(0, 1)(Rng_) < p;
+        return Rng_.Chance(p);
     }
     int Between(int low, int high) {
-        return std::uniform_int_distribution<>(low, high)(Rng_);
+        return Rng_.Between(low, high);
     }
 
-    bool Waiting();
     bool Chaotic() const;
     bool PursueMission();
     Phase CurrentPhase() const;
@@ -69,13 +69,12 @@ class Monkey {
     static constexpr int MissionActions = 8000; // then the run ends without its NEW GAME
     static constexpr int MaxActions = 20000;    // then the run ends without a finished game
 
-    std::mt19937 Rng_;
+    support::Random Rng_;
     const char *Mission_;
     bool MissionDone_ = false;
     int ChaoticActions_; // the run's first actions are chaotic ones
     int Actions_ = 0;
     unsigned long NextActionMs_ = 0;
-    unsigned long Times_[4] = {1, 2, 3, 4};
     bool Finishing_ = false;
     int CardsAtPlayPress_ = 0;
 };

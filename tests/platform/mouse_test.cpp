@@ -106,6 +106,35 @@ TEST_F(Mouse, NoClickIsLostBetweenReads) {
     }
 }
 
+// What the harnesses rely on: each read is reported once, after it took the input due, and a
+// click queued from that report is taken by the next read, not by the one reported.
+TEST_F(Mouse, EveryReadIsReportedAndInputQueuedThenIsTakenByTheNextRead) {
+    struct Report {
+        unsigned long atMs, reads;
+        bool operator==(const Report &) const = default;
+    };
+    std::vector<Report> reports;
+    headless::SetPollCallback([&] {
+        if (headless::AtMouseRead()) {
+            reports.push_back({headless::NowMs(), headless::MouseReads()});
+            if (reports.size() == 1) {
+                headless::QueueMouse(headless::NowMs(), 40, 50, 1);
+                headless::QueueMouse(headless::NowMs() + 1, 40, 50, 0);
+            }
+        }
+    });
+    std::vector<Click> reads;
+    for (int sample = 0; sample < 3; sample++) {
+        delay(100);
+        reads.push_back(Read());
+    }
+    headless::SetPollCallback(nullptr);
+    EXPECT_EQ(reports, (std::vector<Report>{{100, 1}, {200, 2}, {300, 3}}));
+    EXPECT_EQ(reads, (std::vector<Click>{{0, 0, 0}, {1, 40, 50}, {0, 40, 50}}));
+    delay(10);
+    EXPECT_FALSE(headless::AtMouseRead()) << "a delay is no read";
+}
+
 TEST_F(Mouse, CursorIsDrawnOnlyInThePictureAndOnlyWhenShown) {
     setbkcolor(0);
     Call(4, 100, 100);

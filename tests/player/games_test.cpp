@@ -3,6 +3,7 @@
 #include "harness.h"
 
 #include "tests/support/program.h"
+#include "tests/support/random.h"
 
 #include "core/gamestate.h"
 #include "display/layout.h"
@@ -17,7 +18,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -133,10 +133,10 @@ class GameUser {
     enum class MenuIntent { Close, Sound, NewGame, Exit };
 
     bool Chance(double p) {
-        return std::uniform_real_distribution<>(0, 1)(Rng_) < p;
+        return Rng_.Chance(p);
     }
     int Pick(int n) { // 1..n
-        return std::uniform_int_distribution<>(1, n)(Rng_);
+        return Rng_.Between(1, n);
     }
 
     void Click(Point p, int Buttons = 1) {
@@ -176,9 +176,8 @@ class GameUser {
     void ShowWindowStep();
     void TextModeStep();
 
-    std::mt19937 Rng_;
+    support::Random Rng_;
     int GamesToPlay_;
-    WaitWatcher Watcher_;
     unsigned long NextFreeMs_ = 0;
     int ClickMessage_ = 0;
     std::function<void()> Pending_;
@@ -207,7 +206,7 @@ void GameUser::Poll() {
     }
     TextKeysQueued_ = false;
     Watch();
-    const bool waiting = Watcher_.Waiting() && headless::NowMs() >= NextFreeMs_;
+    const bool waiting = headless::AtMouseRead() && headless::NowMs() >= NextFreeMs_;
     if (Pending_ && (waiting || (!PendingAtWaitOnly_ &&
                                  (MessageColour() != ClickMessage_ || PlayerWins || HouseWins)))) {
         auto check = std::move(Pending_);
@@ -314,7 +313,7 @@ bool GameUser::Extras(const std::string &Wait, bool MayRearrange) {
         return true;
     }
     if (Chance(0.04)) {
-        const double r = std::uniform_real_distribution<>(0, 1)(Rng_);
+        const double r = Rng_.Fraction();
         Intent_ = r < 0.15 ? MenuIntent::NewGame : r < 0.45 ? MenuIntent::Sound : MenuIntent::Close;
         OpenMenu(Wait);
         return true;
@@ -581,7 +580,7 @@ void GameUser::ShowWindowStep() {
         OpenMenu("the show");
         return;
     }
-    const double r = std::uniform_real_distribution<>(0, 1)(Rng_);
+    const double r = Rng_.Fraction();
     if (r < 0.15) {
         Seen["show table: the show"]++;
         BeforeOverlay_ = TableWithoutButtonRow();

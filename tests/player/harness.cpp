@@ -13,7 +13,7 @@
 namespace playertest {
 
 Point CardPoint(int Posn) {
-    CardRectangle r = CardPosn(Posn);
+    const Rectangle r = CardPosn(Posn);
     return {r.XB + 8, r.YB + 60};
 }
 
@@ -25,13 +25,6 @@ void Click(Point p, int Buttons, unsigned long HoldMs) {
     const unsigned long now = headless::NowMs();
     headless::QueueMouse(now, p.x, p.y, Buttons);
     headless::QueueMouse(now + HoldMs, p.x, p.y, 0);
-}
-
-bool WaitWatcher::Waiting() {
-    Times_[0] = Times_[1];
-    Times_[1] = Times_[2];
-    Times_[2] = headless::NowMs();
-    return Times_[1] == Times_[0] + 100 && Times_[2] == Times_[1];
 }
 
 int ColourAt(int x, int y) {
@@ -104,7 +97,7 @@ void Script::Poll() {
     if (Observer) {
         Observer();
     }
-    if (!Watcher_.Waiting() || headless::NowMs() < NextFreeMs_) {
+    if (!headless::AtMouseRead() || headless::NowMs() < NextFreeMs_) {
         return;
     }
     while (!Steps_.empty()) {

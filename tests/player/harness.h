@@ -24,17 +24,6 @@ Point MenuRowPoint(int XMenu, int YMenu, int Row);
 // A press at the current virtual time and its release HoldMs later, as a person clicks.
 void Click(Point p, int Buttons = 1, unsigned long HoldMs = 150);
 
-// Tells, at each poll of the headless backend, whether the game is polling the mouse in a wait:
-// a mouse read 100 ms after the call before it, followed at once by the next call. A click
-// queued then is read by that same wait.
-class WaitWatcher {
-  public:
-    bool Waiting();
-
-  private:
-    unsigned long Times_[3] = {1, 2, 3};
-};
-
 // The colour a person sees at a point of the table.
 int ColourAt(int x, int y);
 int MessageColour(); // the fill of the message row
@@ -51,8 +40,9 @@ std::vector<int> GameState();
 // call the turn routines directly. The picture file is the run folder's.
 void SetUpTable();
 
-// Clicks given one at a time, each when the game next waits for the mouse, with checks of the
-// state in between. A wait that finds the script finished throws ScriptEnded.
+// Clicks given one at a time, each at a mouse read of a wait once the click before has been
+// released, with checks of the state in between. A wait that finds the script finished throws
+// ScriptEnded.
 struct ScriptEnded {
     std::string After; // the last step done
 };
@@ -76,7 +66,6 @@ class Script {
     void Poll();
     std::deque<Step> Steps_;
     std::vector<std::string> Done_;
-    WaitWatcher Watcher_;
     unsigned long NextFreeMs_ = 0;
 };
 

@@ -198,4 +198,55 @@ TEST_F(Menu, ClosingTheWindowOffersTheSessionsWinsToTheTopTen) {
     }
 }
 
+// What every wait of the table hands its click to first: a left click on MENU or SHOW acts and
+// is used up, NEW GAME from that menu ends the wait, and any other click is the wait's own.
+TEST_F(Menu, LiveButtonsServeMenuAndShowAndLeaveOtherClicksToTheWait) {
+    struct Case {
+        const char *Name;
+        Point At;
+        int Buttons;
+        std::vector<std::pair<Point, const char *>> Then; // the clicks of the overlay opened
+        bool GoesOn;
+        int ButtonsLeft;
+    };
+    const Case cases[] = {
+        {"SHOW",
+         ButtonPoint(ShowButton),
+         1,
+         {{ButtonPoint(ShowButton), "SHOW closes it"}},
+         true,
+         0},
+        {"MENU",
+         ButtonPoint(MenuButton),
+         1,
+         {{ButtonPoint(MenuButton), "MENU closes it"}},
+         true,
+         0},
+        {"NEW GAME", ButtonPoint(MenuButton), 1, {{RowAt(NewGame), "NEW GAME"}}, false, 0},
+        {"SHOW with the right button", ButtonPoint(ShowButton), 2, {}, true, 2},
+        {"MENU with both buttons", ButtonPoint(MenuButton), 3, {}, true, 3},
+        {"GO", ButtonPoint(GoButton), 1, {}, true, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Name);
+        NewSession = 0;
+        for (const auto &[at, note] : c.Then) {
+            Clicks.Add(at, note, [] { EXPECT_NE(TempBuf, nullptr) << "no overlay open"; });
+        }
+        const unsigned long Before = headless::NowMs();
+        int Buttons = c.Buttons;
+        bool GoesOn = true;
+        Run([&] { GoesOn = LiveButtons(c.At.x, c.At.y, &Buttons); });
+        EXPECT_EQ(GoesOn, c.GoesOn);
+        EXPECT_EQ(NewSession, c.GoesOn ? 0 : 1);
+        EXPECT_EQ(Buttons, c.ButtonsLeft);
+        EXPECT_EQ(headless::NowMs() == Before, c.Then.empty()) << "an overlay opened or not";
+        if (c.GoesOn) {
+            EXPECT_EQ(TempBuf, nullptr) << "the overlay's area was not put back";
+        } else {
+            ResetScreenNewSession(); // as the main loop does next: the menu's area back
+        }
+    }
+}
+
 } // namespace

@@ -13,7 +13,7 @@ using Rect = std::array<int, 4>; // x begin, x end, y begin, y end
 constexpr Rect Parked{-1, -1, -1, -1};
 
 Rect At(int Posn) {
-    CardRectangle R = CardPosn(Posn);
+    const Rectangle R = CardPosn(Posn);
     return {R.XB, R.XE, R.YB, R.YE};
 }
 

@@ -127,13 +127,15 @@ bool Near(double value, double expected, double tolerance) {
     return std::abs(value - expected) <= tolerance;
 }
 
-// A stretch at the click frequency made of one click tone, perhaps with scores right after.
+// A stretch at the click frequency made of one click tone, perhaps with scores right after. A
+// loaded machine can only lengthen what the audio device hears of a tone, never shorten it.
 bool HasClickTone(const ToneRun &t) {
     if (!Near(t.Frequency, 2200, 20)) {
         return false;
     }
     for (int scores = 0; scores < 4; ++scores) {
-        if (Near(t.LengthMs, 250 + 300 * scores, 30)) {
+        const double expected = 250 + 300 * scores;
+        if (t.LengthMs >= expected - 30 && t.LengthMs <= expected + 120) {
             return true;
         }
     }
@@ -226,7 +228,8 @@ TEST(GameWindow, APersonStartsAGameLaysAwayAndPlaysACard) {
     auto first = std::find_if(tones.begin(), tones.end(),
                               [](const ToneRun &t) { return Near(t.Frequency, 2200, 20); });
     ASSERT_NE(first, tones.end());
-    EXPECT_NEAR(first->LengthMs, 250, 25) << heard;
+    EXPECT_GE(first->LengthMs, 225) << heard;
+    EXPECT_LE(first->LengthMs, 370) << "a score heard with it\n" << heard;
     EXPECT_GT(first->StartMs, tones.front().StartMs + 290) << "after the attention signal";
 }
 

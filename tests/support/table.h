@@ -1,6 +1,8 @@
 #pragma once
 // The playing table as a test sees and uses it: the buttons' hot areas, and the table laid out
 // as the main loop lays it out for a game.
+#include "display/layout.h"
+
 #include <string>
 
 namespace support {
@@ -10,9 +12,7 @@ struct Point {
 };
 
 // A TableButton's hot area, where the layout places it now.
-struct Area {
-    int XB, XE, YB, YE;
-};
+using Area = Rectangle;
 Area ButtonArea(int Button);
 Point ButtonPoint(int Button);       // the middle of its hot area
 bool ButtonShownPressed(int Button); // shown yellow

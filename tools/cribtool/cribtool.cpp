@@ -4,6 +4,7 @@
 //   cribtool keep K1 K2 K3 K4
 //   cribtool discard --dealer house|player C1 .. C6
 //   cribtool play [--series "C C ..."] C1 [C2 C3 C4]
+//   cribtool advise [--dealer player|house] [--tsv] C1 .. C6
 //   cribtool --help, cribtool COMMAND --help
 // Bad input: one line on stderr, exit status 2, nothing on stdout.
 #include "core/gamestate.h"
@@ -11,6 +12,7 @@
 #include "house/houseplay.h"
 #include "house/keep.h"
 #include "rules/handscore.h"
+#include "tools/cribtool/advise.h"
 #include "tools/cribtool/cardtext.h"
 #include "tools/cribtool/stats.h"
 
@@ -25,7 +27,7 @@
 
 namespace {
 
-const char *const Commands = "count, stats, keep, discard, play";
+const char *const Commands = "count, stats, keep, discard, play, advise";
 
 // What each command takes and prints, for --help.
 struct CommandHelp {
@@ -40,7 +42,8 @@ const CommandHelp Help[] = {
      "with the cards of every combination that scored.\n"},
     {"stats", "how many hands make each score",
      "usage: cribtool stats [--crib]\n"
-     "Counts every hand of four cards with every starter.\n"
+     "Counts every hand of four cards with every starter, on every processor it may\n"
+     "use (taskset -c 0 keeps it to one).\n"
      "  --crib  count them as cribs\n"
      "Prints 30 lines \"SCORE HANDS\": how many hands make each score 0 to 29.\n"},
     {"keep", "what four kept cards are worth",
@@ -58,6 +61,15 @@ const CommandHelp Help[] = {
      "  --series  the cards of the series so far, in the order played\n"
      "Prints the position of that card among the given ones and the card, or 0 when\n"
      "the computer says go.\n"},
+    {"advise", "which two of your six cards to lay away",
+     "usage: cribtool advise [--dealer player|house] [--tsv] C1 C2 C3 C4 C5 C6\n"
+     "Every way to lay two of your six cards away, best first, with the average count\n"
+     "of the four kept over the 46 starters, of the crib over every two cards the other\n"
+     "side may add and every starter left, and the net: hand + crib when you deal,\n"
+     "hand - crib when the computer deals. The computer's own choice is marked.\n"
+     "  --dealer  who deals (player, the default: the crib is yours)\n"
+     "  --tsv     tab-separated, for scripts: discard keep hand crib net house\n"
+     "Prints a header line and one line each lay-away.\n"},
 };
 
 std::string GeneralHelp() {
@@ -241,6 +253,65 @@ std::string Play(const Words &Input) {
            (CardToPlay ? " " + CardText(THouseCards[CardToPlay]) : "") + "\n";
 }
 
+// Points / Divisor rounded to two decimals, halves away from zero.
+std::string TwoDecimals(long long Points, long long Divisor) {
+    long long Hundredths = (200 * (Points < 0 ? -Points : Points) + Divisor) / (2 * Divisor);
+    char Text[32];
+    std::snprintf(Text, sizeof Text, "%s%lld.%02lld", Points < 0 && Hundredths ? "-" : "",
+                  Hundredths / 100, Hundredths % 100);
+    return Text;
+}
+
+// Positions 1..Num of a card array, separated by blanks.
+std::string CardWords(const int *Cards, int Num) {
+    return CardList(Cards, Num).substr(1);
+}
+
+std::string AdviceTable(const std::vector<LayAwayValue> &Values, bool UserDeals) {
+    std::string Out;
+    char Line[128];
+    std::snprintf(Line, sizeof Line, "%-7s  %-11s  %6s  %6s  %6s\n", "discard", "keep", "hand",
+                  "crib", "net");
+    Out += Line;
+    for (const LayAwayValue &Value : Values) {
+        std::snprintf(Line, sizeof Line, "%-7s  %-11s  %6s  %6s  %6s%s\n",
+                      CardWords(Value.Discard, 2).c_str(), CardWords(Value.Keep, 4).c_str(),
+                      TwoDecimals(Value.HandPoints, NumStarters).c_str(),
+                      TwoDecimals(Value.CribPoints, NumCribs).c_str(),
+                      TwoDecimals(NetPoints(Value, UserDeals), NumCribs).c_str(),
+                      Value.House ? "  <- HOUSE" : "");
+        Out += Line;
+    }
+    return Out;
+}
+
+std::string AdviceTsv(const std::vector<LayAwayValue> &Values, bool UserDeals) {
+    std::string Out = "discard\tkeep\thand\tcrib\tnet\thouse\n";
+    for (const LayAwayValue &Value : Values) {
+        Out += CardWords(Value.Discard, 2) + "\t" + CardWords(Value.Keep, 4) + "\t" +
+               TwoDecimals(Value.HandPoints, NumStarters) + "\t" +
+               TwoDecimals(Value.CribPoints, NumCribs) + "\t" +
+               TwoDecimals(NetPoints(Value, UserDeals), NumCribs) + "\t" +
+               (Value.House ? "1" : "0") + "\n";
+    }
+    return Out;
+}
+
+std::string Advise(const Words &Input) {
+    auto Dealer = Input.Options.find("--dealer");
+    if (Dealer != Input.Options.end() && Dealer->second != "house" && Dealer->second != "player") {
+        throw InputError("advise takes --dealer player or --dealer house");
+    }
+    const bool UserDeals = Dealer == Input.Options.end() || Dealer->second == "player";
+    std::vector<int> Used;
+    std::vector<int> Cards = ParseCards(Input.Cards, Used);
+    RequireCards("advise", Cards.size(), 6, 6, "your 6 cards");
+    int Six[7] = {0};
+    std::copy(Cards.begin(), Cards.end(), Six + 1);
+    std::vector<LayAwayValue> Values = AdviseLayAway(Six, UserDeals);
+    return Input.Has("--tsv") ? AdviceTsv(Values, UserDeals) : AdviceTable(Values, UserDeals);
+}
+
 std::string Run(const std::vector<std::string> &Args) {
     if (Args.empty()) {
         throw InputError(std::string("no command given (") + Commands + ")");
@@ -267,6 +338,9 @@ std::string Run(const std::vector<std::string> &Args) {
     }
     if (Command == "play") {
         return Play(Split(Command, Rest, {}, {"--series"}));
+    }
+    if (Command == "advise") {
+        return Advise(Split(Command, Rest, {"--tsv"}, {"--dealer"}));
     }
     throw InputError("unknown command \"" + Command + "\" (" + Commands + ")");
 }

@@ -1,0 +1,16 @@
+// cribtool stats without the process around it: every hand, on every processor it may use
+// (taskset -c 0-3 gives it four).
+#include "tools/cribtool/stats.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_CountEveryHand(benchmark::State &State) {
+    for (auto _ : State) {
+        benchmark::DoNotOptimize(CountEveryHand(1));
+    }
+}
+BENCHMARK(BM_CountEveryHand)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace

@@ -1,0 +1,236 @@
+// The web backend: the picture on the page's canvas, the mouse, touch and keyboard of that page,
+// the speaker as a Web Audio square wave, and the top-ten table kept in IndexedDB. Every wait
+// hands control back to the browser (ASYNCIFY) until its time is up or input arrives, so the
+// page stays responsive and an idle game costs no CPU. The page side lives in page.js.
+#include "platform/backend.h"
+#include "platform/console.h"
+#include "platform/screen.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <ctime>
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::ScreenHeight;
+using platform::ScreenWidth;
+
+constexpr double BlinkMs = 266;      // the text cursor is on and off this long
+constexpr size_t KeyBufferSize = 15; // like the PC's, keys typed beyond it are dropped
+constexpr unsigned Nothing = 1000;   // how long to sleep when nothing is due
+
+// ---- the page side, in JavaScript (the objects live in Module.web, set up by page.js)
+// clang-format off
+EM_JS(void, PagePutFrame, (const std::uint8_t *rgba), { Module.web.putFrame(rgba); });
+// Input since the last call: each event is 4 ints (kind, x, y, value). Returns the count.
+EM_JS(int, PageTakeInput, (int *events, int capacity),
+      { return Module.web.takeInput(events, capacity); });
+EM_ASYNC_JS(void, PageSleep, (unsigned ms), { await Module.web.sleep(ms); });
+EM_JS(void, PageStartTone, (unsigned frequency), { Module.web.startTone(frequency); });
+EM_JS(void, PageStopTone, (), { Module.web.stopTone(); });
+EM_JS(void, PageLog, (const char *text), { Module.web.log(UTF8ToString(text)); });
+EM_JS(void, PageEnded, (int status, const char *text),
+      { Module.web.ended(status, UTF8ToString(text)); });
+EM_ASYNC_JS(int, PageStoreFiles, (), { return await Module.web.storeFiles(); });
+EM_ASYNC_JS(void, PageStayEnded, (), { await Module.web.never(); });
+// clang-format on
+
+enum InputKind { PointerInput = 1, KeyInput = 2 };
+
+struct Page {
+    bool open = false;
+    bool mustRedraw = true;
+    unsigned long version = 0;
+    bool graphics = false;
+    bool blinkOn = false;
+    text_info cursor{};
+    texel cells[TextColumns * TextRows]{};
+    std::vector<std::uint32_t> frame = std::vector<std::uint32_t>(ScreenWidth * ScreenHeight);
+    std::vector<std::uint8_t> rgba = std::vector<std::uint8_t>(ScreenWidth * ScreenHeight * 4);
+    std::deque<int> keys;
+};
+
+Page page;
+
+double Now() {
+    return emscripten_get_now();
+}
+
+bool BlinkOn() {
+    return static_cast<long long>(Now() / BlinkMs) % 2 == 0;
+}
+
+// True when the picture differs from what the canvas shows.
+bool Changed() {
+    if (page.mustRedraw || platform::InGraphicsMode() != page.graphics) {
+        return true;
+    }
+    if (page.graphics) {
+        return platform::ScreenVersion != page.version;
+    }
+    text_info now;
+    gettextinfo(&now);
+    return BlinkOn() != page.blinkOn || now.curx != page.cursor.curx ||
+           now.cury != page.cursor.cury ||
+           std::memcmp(TextScreen(), page.cells, sizeof page.cells) != 0;
+}
+
+void Present() {
+    page.graphics = platform::InGraphicsMode();
+    page.version = platform::ScreenVersion;
+    page.blinkOn = !page.graphics && BlinkOn();
+    gettextinfo(&page.cursor);
+    std::memcpy(page.cells, TextScreen(), sizeof page.cells);
+    platform::ComposeFrame(page.frame.data(), page.blinkOn);
+    for (size_t i = 0; i < page.frame.size(); ++i) {
+        const std::uint32_t pixel = page.frame[i];
+        page.rgba[4 * i] = static_cast<std::uint8_t>(pixel >> 16);
+        page.rgba[4 * i + 1] = static_cast<std::uint8_t>(pixel >> 8);
+        page.rgba[4 * i + 2] = static_cast<std::uint8_t>(pixel);
+        page.rgba[4 * i + 3] = 255;
+    }
+    PagePutFrame(page.rgba.data());
+    page.mustRedraw = false;
+}
+
+// Shows the picture when it changed; returns how long until it must be looked at again.
+unsigned PresentIfChanged() {
+    if (!page.open) {
+        return Nothing;
+    }
+    if (Changed()) {
+        Present();
+    }
+    if (page.graphics) {
+        return Nothing;
+    }
+    const double untilBlink = BlinkMs - std::fmod(Now(), BlinkMs);
+    return static_cast<unsigned>(untilBlink) + 1;
+}
+
+void TypeKey(int code, int extended) {
+    const size_t count = code == 0 ? 2 : 1;
+    if (page.keys.size() + count > KeyBufferSize) {
+        return;
+    }
+    page.keys.push_back(code);
+    if (code == 0) {
+        page.keys.push_back(extended);
+    }
+}
+
+void TakeInput() {
+    constexpr int Capacity = 64;
+    int events[4 * Capacity];
+    int count;
+    do {
+        count = PageTakeInput(events, Capacity);
+        for (int i = 0; i < count; ++i) {
+            const int *e = events + 4 * i;
+            if (e[0] == PointerInput) {
+                platform::MouseInput(e[1], e[2], e[3]);
+            } else if (e[0] == KeyInput) {
+                TypeKey(e[1], e[2]);
+            }
+        }
+    } while (count == Capacity);
+}
+
+// Sleeps until the time is up or input arrives (the page wakes the sleep early on input).
+void SleepFor(unsigned ms) {
+    PageSleep(ms);
+    TakeInput();
+}
+
+} // namespace
+
+namespace backend {
+
+bool OpenScreen(std::string &) {
+    page.open = true;
+    page.mustRedraw = true;
+    return true;
+}
+
+bool HasScreen() {
+    return page.open;
+}
+
+void WriteTerminal(const char *text) {
+    PageLog(text);
+}
+
+void Wait(unsigned milliseconds) {
+    const double deadline = Now() + milliseconds;
+    for (;;) {
+        TakeInput();
+        const unsigned untilFrame = PresentIfChanged();
+        const double left = deadline - Now();
+        if (left <= 0) {
+            return;
+        }
+        SleepFor(std::min(static_cast<unsigned>(left) + 1, untilFrame));
+    }
+}
+
+void BeforeMouseRead() {
+    TakeInput();
+    PresentIfChanged();
+}
+
+int ReadKey() {
+    for (;;) {
+        TakeInput();
+        const unsigned untilFrame = PresentIfChanged();
+        if (!page.keys.empty()) {
+            const int code = page.keys.front();
+            page.keys.pop_front();
+            return code;
+        }
+        SleepFor(untilFrame);
+    }
+}
+
+bool KeyWaiting() {
+    TakeInput();
+    PresentIfChanged();
+    return !page.keys.empty();
+}
+
+void MovePointer(int, int) {
+    // a page cannot move the pointer; the drawn cursor follows the real one
+}
+
+void StartTone(unsigned frequency) {
+    PageStartTone(frequency);
+}
+
+void StopTone() {
+    PageStopTone();
+}
+
+bool SyncFiles() {
+    return PageStoreFiles() != 0;
+}
+
+long Seconds() {
+    return static_cast<long>(std::time(nullptr));
+}
+
+void EndProgram(int status) {
+    PageStopTone();
+    PresentIfChanged();
+    PageEnded(status, status == 0 ? "" : platform::LastPrinted().c_str());
+    for (;;) {
+        PageStayEnded(); // the page offers to start again
+    }
+}
+
+} // namespace backend

@@ -1,0 +1,3 @@
+// The test programs under Node see the environment of the process (the run folder, the
+// artefacts folder, the monkey's settings), as they do natively.
+Module.preRun = (Module.preRun || []).concat(() => Object.assign(ENV, process.env));

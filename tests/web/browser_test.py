@@ -1,0 +1,430 @@
+#!/usr/bin/python3
+"""The web page in a real headless Chromium, played with real input events through WebDriver.
+
+A session from the title page through NEW GAME, the lay-away, the play up to the first show,
+the menu with BIG WINNERS, and EXIT GAME with initials typed into the top-ten editor; then the
+page is started again and BIG WINNERS must show those initials. Last, storage that refuses the
+new table, and a damaged table: their messages on the canvas and in the page. So that a session
+without a won game enters the table, the table kept in IndexedDB is first replaced by one whose
+last entry counts -1 wins.
+
+Usage: browser_test.py BUILD_WEB_DIR. Screenshots of the canvas go to BUILD_WEB_DIR/artifacts/.
+Exit status 0 when every check passed, 1 when one failed, 77 when Chromium or its driver is
+missing.
+"""
+import base64
+import functools
+import http.server
+import os
+import shutil
+import socketserver
+import sys
+import tempfile
+import threading
+import time
+
+try:
+    from selenium import webdriver
+    from selenium.webdriver.chrome.service import Service
+    from selenium.webdriver.common.action_chains import ActionChains
+    from selenium.webdriver.common.actions import interaction
+    from selenium.webdriver.common.actions.action_builder import ActionBuilder
+    from selenium.webdriver.common.actions.pointer_input import PointerInput
+    from selenium.webdriver.common.keys import Keys
+except ImportError:
+    print('python3-selenium is not installed')
+    sys.exit(77)
+
+BLUE, CYAN, BROWN, LIGHT_GREY = '0000aa', '00aaaa', 'aa5500', 'aaaaaa'
+LIGHT_BLUE, YELLOW, WHITE = '5555ff', 'ffff55', 'ffffff'
+
+# Table points (the canvas is 640 x 480; the page scales it).
+NEW_GAME_ON_TITLE = (308, 358)
+INSTRUCTIONS_ON_TITLE, BIG_WINNERS_ON_TITLE = (308, 374), (308, 390)
+EXIT_GAME_ON_TITLE = (308, 422)
+LAY_AWAY, PLAY_A_CARD, GO, MENU = (98, 382), (98, 398), (47, 430), (136, 430)
+BIG_WINNERS_IN_GAME = (73, 67)
+FAN = [(231, 400), (247, 400), (263, 400), (300, 400)]
+MESSAGE_ROW = (34, 440, 162, 453)
+# The tenth row of the top-ten screen: cells 37.. of row 18, 16 pixels a row from y 40.
+TENTH_ENTRY = (288, 312, 368, 328)
+INSTRUCTION_ROWS = (0, 72, 640, 360)  # the text of a page, without the cursor's row
+
+
+def find(program, setting):
+    path = os.environ.get(setting) or shutil.which(program)
+    if not path:
+        print(f'{program} not found (set {setting})')
+        sys.exit(77)
+    return path
+
+
+class Server:
+    """The build folder on http://127.0.0.1 at a free port."""
+
+    def __init__(self, folder):
+        handler = functools.partial(Quiet, directory=folder)
+        self.httpd = socketserver.ThreadingTCPServer(('127.0.0.1', 0), handler)
+        self.url = f'http://127.0.0.1:{self.httpd.server_address[1]}/'
+        threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
+
+    def close(self):
+        self.httpd.shutdown()
+        self.httpd.server_close()
+
+
+class Quiet(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+class Page:
+    def __init__(self, driver, artifacts):
+        self.d = driver
+        self.artifacts = artifacts
+        self.failures = []
+
+    # ---- looking at the canvas
+    def js(self, script, *args):
+        return self.d.execute_script(script, *args)
+
+    def pixel(self, x, y):
+        return self.js('''const p = document.getElementById('screen').getContext('2d')
+                              .getImageData(arguments[0], arguments[1], 1, 1).data;
+                          return [p[0], p[1], p[2]].map(v => v.toString(16).padStart(2, '0')).join('');''',
+                       x, y)
+
+    def region(self, box):
+        """The pixels of x0..x1, y0..y1 (exclusive ends) as one string."""
+        return self.js('''const [x0, y0, x1, y1] = arguments[0];
+                          const p = document.getElementById('screen').getContext('2d')
+                              .getImageData(x0, y0, x1 - x0, y1 - y0).data;
+                          let s = '';
+                          for (let i = 0; i < p.length; i += 4) s += p[i] + ',' + p[i+1] + ',' + p[i+2] + ';';
+                          return s;''', list(box))
+
+    def count(self, box, colour):
+        rgb = tuple(int(colour[i:i + 2], 16) for i in (0, 2, 4))
+        cells = self.region(box).split(';')[:-1]
+        return sum(1 for c in cells if tuple(map(int, c.split(','))) == rgb)
+
+    def wait_for(self, what, test, timeout=20):
+        end = time.time() + timeout
+        while time.time() < end:
+            if test():
+                return True
+            time.sleep(0.1)
+        self.fail(f'timed out waiting for {what}')
+        return False
+
+    def shot(self, name):
+        data = self.js("return document.getElementById('screen').toDataURL('image/png');")
+        with open(os.path.join(self.artifacts, name + '.png'), 'wb') as f:
+            f.write(base64.b64decode(data.split(',', 1)[1]))
+
+    def check(self, condition, message):
+        if not condition:
+            self.fail(message)
+
+    def fail(self, message):
+        print('FAILED:', message)
+        self.failures.append(message)
+
+    # ---- real input
+    def click(self, point, hold=0.15):
+        canvas = self.d.find_element('id', 'screen')
+        r = self.js('return document.getElementById("screen").getBoundingClientRect().toJSON();')
+        # WebDriver offsets count from the element's centre.
+        dx = int((point[0] + 0.5) * r['width'] / 640 - r['width'] / 2)
+        dy = int((point[1] + 0.5) * r['height'] / 480 - r['height'] / 2)
+        (ActionChains(self.d).move_to_element_with_offset(canvas, dx, dy).pause(0.05)
+         .click_and_hold().pause(hold).release().perform())
+        time.sleep(0.25)
+
+    def tap(self, point):
+        """A finger on the canvas, as on a tablet."""
+        r = self.js('return document.getElementById("screen").getBoundingClientRect().toJSON();')
+        x = int(r['left'] + (point[0] + 0.5) * r['width'] / 640)
+        y = int(r['top'] + (point[1] + 0.5) * r['height'] / 480)
+        finger = ActionBuilder(self.d, mouse=PointerInput(interaction.POINTER_TOUCH, 'finger'))
+        finger.pointer_action.move_to_location(x, y).pointer_down().pause(0.15).pointer_up()
+        finger.perform()
+        time.sleep(0.25)
+
+    def right_click(self, point):
+        """The right button; returns whether the page kept its context menu away."""
+        self.js('''window.cribbageMenuSeen = null;
+                   window.addEventListener('contextmenu',
+                       (e) => { window.cribbageMenuSeen = e.defaultPrevented; }, {once: true});''')
+        canvas = self.d.find_element('id', 'screen')
+        r = self.js('return document.getElementById("screen").getBoundingClientRect().toJSON();')
+        dx = int((point[0] + 0.5) * r['width'] / 640 - r['width'] / 2)
+        dy = int((point[1] + 0.5) * r['height'] / 480 - r['height'] / 2)
+        ActionChains(self.d).move_to_element_with_offset(canvas, dx, dy).context_click().perform()
+        time.sleep(0.25)
+        return self.js('return window.cribbageMenuSeen;')
+
+    def keys(self, text):
+        ActionChains(self.d).send_keys(text).perform()
+        time.sleep(0.2)
+
+    def console_errors(self):
+        return [e['message'] for e in self.d.get_log('browser') if e['level'] == 'SEVERE']
+
+    def title_menu(self):
+        """The title page, then its key: the menu."""
+        self.wait_for('the title page', lambda: self.pixel(0, 240) == LIGHT_GREY)
+        self.keys(' ')
+        self.wait_for('the menu', lambda: self.pixel(268, 360) == LIGHT_BLUE)
+
+    def text_screen(self, what):
+        self.wait_for(what, lambda: self.pixel(0, 240) == '000000')
+
+    def ended(self):
+        """Waits for the page's ended message; returns the status and the message."""
+        self.wait_for('the ended message',
+                      lambda: self.js("return !document.getElementById('ended').hidden;"))
+        return (self.js('return window.cribbageEnded;'),
+                self.d.find_element('id', 'ended-text').text)
+
+    def busy_seconds(self, seconds):
+        """How long the page's main thread worked while it was left alone for that long."""
+        self.d.execute_cdp_cmd('Performance.enable', {})
+
+        def worked():
+            metrics = self.d.execute_cdp_cmd('Performance.getMetrics', {})['metrics']
+            return next(m['value'] for m in metrics if m['name'] == 'TaskDuration')
+        before = worked()
+        time.sleep(seconds)
+        return worked() - before
+
+    def load_title(self, url):
+        """Loads the page; returns when the title page was first seen, in ms from the request."""
+        self.d.get(url)
+        end = time.time() + 20
+        while time.time() < end:
+            shown, at = self.js('''const p = document.getElementById('screen').getContext('2d')
+                                     .getImageData(0, 240, 1, 1).data;
+                                 return [p[0] == 0xaa && p[1] == 0xaa && p[2] == 0xaa,
+                                         performance.now()];''')
+            if shown:
+                return at
+            time.sleep(0.01)
+        self.fail('timed out waiting for the title page')
+        return float('nan')
+
+
+def store_table(page, table):
+    """Puts a top-ten table where the page keeps it; it is read at the next start."""
+    ok = page.d.execute_async_script('''const done = arguments[arguments.length - 1];
+        FS.writeFile('/stored/TopTenC.dat', new Uint8Array(arguments[0]));
+        FS.syncfs(false, (error) => done(!error));''', list(table))
+    page.check(ok, 'the table was stored')
+
+
+def seed_table(page):
+    """Nine entries with 9 .. 1 wins and a last one with -1."""
+    entries = [(f'{chr(65 + i) * 3}', 9 - i) for i in range(9)] + [('---', -1)]
+    store_table(page, b''.join(name.encode() + b'\0' + (wins & 0xFFFF).to_bytes(2, 'little')
+                               for name, wins in entries))
+
+
+def play_to_the_first_show(page):
+    """Plays the leftmost card that fits in each turn (GO when none does) until the show."""
+    for _ in range(20):
+        if page.count(MESSAGE_ROW, BROWN) > 200:
+            return True
+        page.click(PLAY_A_CARD)
+        for card in FAN:
+            page.click(card)
+        page.click(PLAY_A_CARD)
+        page.click(GO)
+        time.sleep(0.5)
+    return page.count(MESSAGE_ROW, BROWN) > 200
+
+
+def check_scaling(page):
+    """The canvas at the largest whole factor that fits the window, or shrunk to fit, in 4:3."""
+    for width, height in [(2000, 1300), (1000, 800), (500, 400)]:
+        page.d.set_window_size(width, height)
+        time.sleep(0.3)
+        w, h, inner_w, inner_h = page.js('''const r = document.getElementById('screen')
+            .getBoundingClientRect(); return [r.width, r.height, innerWidth, innerHeight];''')
+        whole = min(inner_w // 640, inner_h // 480)
+        print(f'window {inner_w}x{inner_h}: canvas {w:g}x{h:g}')
+        if whole >= 1:
+            page.check((w, h) == (640 * whole, 480 * whole), f'{w}x{h} in {inner_w}x{inner_h}')
+        else:
+            page.check(w <= inner_w and h <= inner_h and abs(w * 3 - h * 4) <= 4,
+                       f'{w}x{h} shrunk into {inner_w}x{inner_h}')
+    page.d.set_window_size(1400, 1100)
+    time.sleep(0.3)
+
+
+def session(page, url):
+    shown_at = page.load_title(url)
+    print(f'title page shown {shown_at:.0f} ms after the page was requested')
+    seed_table(page)
+    page.d.refresh()
+    page.wait_for('the title page again', lambda: page.pixel(0, 240) == LIGHT_GREY)
+    page.shot('title')
+    page.check(page.count((140, 303, 600, 440), 'ff5555') > 400, 'the title is drawn')
+    check_scaling(page)
+
+    page.title_menu()
+    page.shot('menu')
+    page.click(NEW_GAME_ON_TITLE)
+    page.wait_for('the deal', lambda: page.pixel(35, 441) == BLUE)
+    page.shot('deal')
+    page.check(page.pixel(160, 240) == CYAN, 'the table colour')
+    page.check(page.count((232, 332, 400, 478), WHITE) > 3000, 'the hand is face up')
+    page.check(page.pixel(140, 240) != CYAN, "the computer's two cards in the crib")
+
+    busy = page.busy_seconds(2)
+    print(f'the page worked {busy * 1000:.1f} ms in 2 s of waiting for the lay-away')
+    page.check(busy < 0.2, 'a wait for a click costs next to no CPU')
+    page.click(LAY_AWAY, hold=0.005)  # pressed and released between two polls of the game
+    page.wait_for('LAY AWAY CARDS pressed', lambda: page.pixel(35, 376) == YELLOW)
+    page.check(page.right_click(FAN[0]) is True, 'no context menu over the canvas')
+    page.check(page.pixel(395, 400) != CYAN, 'the right button lays no card away')
+    page.click(FAN[0])
+    time.sleep(0.5)
+    page.tap(FAN[0])
+    page.wait_for('four cards left', lambda: page.pixel(395, 400) == CYAN)
+    page.shot('laid')
+    page.check(page.pixel(170, 240) != CYAN, 'four backs in the crib')
+    tones = page.js('return window.cribbageTones;')
+    page.check(tones['started'] > 0, 'tones were started')
+    print(f"tones started {tones['started']}, audible {tones['audible']}")
+
+    page.check(play_to_the_first_show(page), 'the play reaches the show')
+    page.shot('show')
+
+    page.wait_for('the next deal', lambda: page.pixel(35, 441) == BLUE, timeout=30)
+    page.click(MENU)
+    page.wait_for('the menu in the game', lambda: page.pixel(33, 60) == LIGHT_BLUE)
+    page.shot('ingame-menu')
+    page.click(BIG_WINNERS_IN_GAME)
+    page.text_screen('BIG WINNERS')
+    page.shot('big-winners-before')
+    seeded_row = page.region(TENTH_ENTRY)
+    page.keys('\n')
+    page.wait_for('the menu on the title place', lambda: page.pixel(268, 360) == LIGHT_BLUE)
+    page.click(EXIT_GAME_ON_TITLE)
+    page.text_screen('the initials editor')
+    page.keys('web\n')
+    time.sleep(1)
+    page.shot('top-ten-after')
+    entered_row = page.region(TENTH_ENTRY)
+    page.check(entered_row != seeded_row, 'the new entry is shown in the table')
+    page.keys('\n')
+    page.check(page.ended()[0] == 0, 'EXIT GAME ends with status 0')
+    return entered_row
+
+
+def after_restart(page, entered_row):
+    """Play again; the instructions paged with PgDn and PgUp; the stored table shows the new
+    initials in BIG WINNERS."""
+    page.d.find_element('id', 'again').click()
+    page.title_menu()
+    page.click(INSTRUCTIONS_ON_TITLE)
+    page.text_screen('the instructions')
+    time.sleep(0.3)
+    first = page.region(INSTRUCTION_ROWS)
+    page.keys(Keys.PAGE_DOWN)
+    page.wait_for('the second page', lambda: page.region(INSTRUCTION_ROWS) != first)
+    page.shot('instructions-page-2')
+    page.keys(Keys.PAGE_UP)
+    page.wait_for('the first page again', lambda: page.region(INSTRUCTION_ROWS) == first)
+    page.keys(Keys.ENTER)
+    page.wait_for('the menu', lambda: page.pixel(268, 360) == LIGHT_BLUE)
+    page.click(BIG_WINNERS_ON_TITLE)
+    page.text_screen('BIG WINNERS')
+    time.sleep(0.5)
+    page.shot('big-winners-after-reload')
+    page.check(page.region(TENTH_ENTRY) == entered_row, 'the stored table keeps the initials')
+
+
+def storage_fails(page):
+    """IndexedDB refuses the new table: the game's close-failure message, the page says so too,
+    and the next start still has the table as it was stored."""
+    seed_table(page)
+    page.d.refresh()
+    page.wait_for('the title page', lambda: page.pixel(0, 240) == LIGHT_GREY)
+    seeded = page.js("return Array.from(FS.readFile('/stored/TopTenC.dat'));")
+    page.js("FS.syncfs = (populate, done) => done(new Error('the storage is full'));")
+    page.title_menu()
+    page.click(EXIT_GAME_ON_TITLE)
+    page.text_screen('the initials editor')
+    page.keys('web\n')
+    time.sleep(1)
+    page.shot('storage-fails')
+    page.keys(' ')
+    status, text = page.ended()
+    page.check('Can not close inoutput file' in text, f'the page tells the failure: {text!r}')
+    page.check(status == 1, 'a failed rewrite ends with status 1')
+    status = page.d.find_element('id', 'status').text
+    page.check('could not be saved' in status, f'the page says the table was not saved: {status!r}')
+    page.d.refresh()
+    page.wait_for('the title page', lambda: page.pixel(0, 240) == LIGHT_GREY)
+    page.check(page.js("return Array.from(FS.readFile('/stored/TopTenC.dat'));") == seeded,
+               'the stored table is as it was')
+
+
+def damaged_table(page):
+    """A stored table cut short: EXIT GAME shows the fatal message, then the page shows it too."""
+    store_table(page, b'WEB\0\1\0')
+    page.d.refresh()
+    page.title_menu()
+    page.click(EXIT_GAME_ON_TITLE)
+    page.text_screen('the fatal message')
+    page.shot('damaged-table')
+    page.keys(' ')
+    status, text = page.ended()
+    page.check('TopTenC.dat is damaged' in text, f'the page tells the fatal message: {text!r}')
+    page.check(status == 1, 'a fatal message ends with status 1')
+
+
+def main():
+    build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else 'build-web')
+    artifacts = os.path.join(build, 'artifacts', 'browser')
+    os.makedirs(artifacts, exist_ok=True)
+    chromium = find('chromium', 'CHROMIUM')
+    chromedriver = find('chromedriver', 'CHROMEDRIVER')
+    profile = tempfile.mkdtemp(prefix='cribbage-chromium-')
+    options = webdriver.ChromeOptions()
+    options.binary_location = chromium
+    for argument in ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+                     '--disable-background-networking', '--disable-component-update',
+                     '--disable-sync', f'--user-data-dir={profile}', '--window-size=1400,1100']:
+        options.add_argument(argument)
+    if os.geteuid() == 0:
+        options.add_argument('--no-sandbox')
+    options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
+    server = Server(build)
+    driver = webdriver.Chrome(service=Service(chromedriver), options=options)
+    page = Page(driver, artifacts)
+    try:
+        entered_row = session(page, server.url)
+        after_restart(page, entered_row)
+        storage_fails(page)
+        damaged_table(page)
+        errors = page.console_errors()
+        page.check(not errors, f'no console errors: {errors}')
+    except Exception as error:  # a failed step, reported like a failed check
+        page.fail(f'{type(error).__name__}: {error}')
+        page.shot('failure')
+    finally:
+        driver.quit()
+        server.close()
+        shutil.rmtree(profile, ignore_errors=True)
+    print(f'screenshots in {artifacts}')
+    if page.failures:
+        print(f'{len(page.failures)} checks failed')
+        return 1
+    print('browser test passed')
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())

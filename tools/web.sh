@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds the game as a web page into build-web/ (index.html and everything it loads) and serves
+# it on http://127.0.0.1:$PORT/ (8000 unless PORT is set). With --build it only builds.
+# The picture file and the instructions are made by the native build's tools in build/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/setup.sh web
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$(nproc)" --target run_pictures run_instructions run_topten
+
+# Debian's emcc runs its JavaScript tools with the Node modules Debian installs.
+export NODE_PATH=/usr/share/nodejs
+emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DCRIBBAGE_NATIVE_BUILD="$PWD/build" >/dev/null
+cmake --build build-web -j"$(nproc)"
+(cd build-web && du -cb index.html cribbage.js cribbage.wasm cribbage.data cribbage.png |
+  awk '{ printf "%9d %s\n", $1, $2 }')
+
+[ "${1:-}" = --build ] && exit 0
+port=${PORT:-8000}
+echo "Serving the game on http://127.0.0.1:$port/ (Ctrl+C stops)"
+exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build-web
