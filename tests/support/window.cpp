@@ -27,11 +27,13 @@ std::string ReadFile(const fs::path &file) {
     return text.str();
 }
 
-int RunUnderXvfb(const char *Script, const fs::path &Dir, const std::string &Program) {
+int RunUnderXvfb(const std::string &Script, const fs::path &Dir, const std::string &Program,
+                 int Seconds) {
     const fs::path script = Dir / "run.sh";
     std::ofstream(script) << Script;
-    const std::string command = "timeout 120 xvfb-run -a -s '-screen 0 1600x1200x24' sh '" +
-                                script.string() + "' '" + Dir.string() + "' '" + Program + "'";
+    const std::string command = "timeout " + std::to_string(Seconds) +
+                                " xvfb-run -a -s '-screen 0 1600x1200x24' sh '" + script.string() +
+                                "' '" + Dir.string() + "' '" + Program + "'";
     return std::system(command.c_str());
 }
 

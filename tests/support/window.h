@@ -14,8 +14,9 @@ std::string ReadFile(const std::filesystem::path &file); // empty when it cannot
 
 // Writes the script to Dir/run.sh and runs `sh run.sh Dir Program` under xvfb-run, on a
 // 1600 x 1200 screen where the window shows every pixel twice as wide and twice as high, for
-// two minutes at most. Returns the status std::system gives.
-int RunUnderXvfb(const char *Script, const std::filesystem::path &Dir, const std::string &Program);
+// Seconds at most. Returns the status std::system gives.
+int RunUnderXvfb(const std::string &Script, const std::filesystem::path &Dir,
+                 const std::string &Program, int Seconds = 120);
 
 // A screenshot of the window, seen as the 640 x 480 pixels the program draws. A shot that is
 // not a readable picture of that window is a test failure, and shows no colour at all.
