@@ -3,15 +3,12 @@
 // hands control back to the browser (ASYNCIFY) until its time is up or input arrives, so the
 // page stays responsive and an idle game costs no CPU. The page side lives in page.js.
 #include "platform/backend.h"
-#include "platform/console.h"
 #include "platform/screen.h"
 
 #include <emscripten.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <ctime>
 #include <deque>
 #include <string>
@@ -22,7 +19,6 @@ namespace {
 using platform::ScreenHeight;
 using platform::ScreenWidth;
 
-constexpr double BlinkMs = 266;      // the text cursor is on and off this long
 constexpr size_t KeyBufferSize = 15; // like the PC's, keys typed beyond it are dropped
 constexpr unsigned Nothing = 1000;   // how long to sleep when nothing is due
 
@@ -47,12 +43,6 @@ enum InputKind { PointerInput = 1, KeyInput = 2 };
 
 struct Page {
     bool open = false;
-    bool mustRedraw = true;
-    unsigned long version = 0;
-    bool graphics = false;
-    bool blinkOn = false;
-    text_info cursor{};
-    texel cells[TextColumns * TextRows]{};
     std::vector<std::uint32_t> frame = std::vector<std::uint32_t>(ScreenWidth * ScreenHeight);
     std::vector<std::uint8_t> rgba = std::vector<std::uint8_t>(ScreenWidth * ScreenHeight * 4);
     std::deque<int> keys;
@@ -64,41 +54,21 @@ double Now() {
     return emscripten_get_now();
 }
 
-bool BlinkOn() {
-    return static_cast<long long>(Now() / BlinkMs) % 2 == 0;
-}
-
-// True when the picture differs from what the canvas shows.
-bool Changed() {
-    if (page.mustRedraw || platform::InGraphicsMode() != page.graphics) {
-        return true;
-    }
-    if (page.graphics) {
-        return platform::ScreenVersion != page.version;
-    }
-    text_info now;
-    gettextinfo(&now);
-    return BlinkOn() != page.blinkOn || now.curx != page.cursor.curx ||
-           now.cury != page.cursor.cury ||
-           std::memcmp(TextScreen(), page.cells, sizeof page.cells) != 0;
-}
-
-void Present() {
-    page.graphics = platform::InGraphicsMode();
-    page.version = platform::ScreenVersion;
-    page.blinkOn = !page.graphics && BlinkOn();
-    gettextinfo(&page.cursor);
-    std::memcpy(page.cells, TextScreen(), sizeof page.cells);
-    platform::ComposeFrame(page.frame.data(), page.blinkOn);
-    for (size_t i = 0; i < page.frame.size(); ++i) {
-        const std::uint32_t pixel = page.frame[i];
-        page.rgba[4 * i] = static_cast<std::uint8_t>(pixel >> 16);
-        page.rgba[4 * i + 1] = static_cast<std::uint8_t>(pixel >> 8);
-        page.rgba[4 * i + 2] = static_cast<std::uint8_t>(pixel);
-        page.rgba[4 * i + 3] = 255;
+// Only the part of the picture that changed is composed; the canvas takes the whole frame.
+void Present(const platform::PixelRect &part, unsigned long now) {
+    platform::ComposePart(page.frame.data(), platform::TextCursorOn(now), part);
+    for (int y = part.top; y <= part.bottom; ++y) {
+        for (int x = part.left; x <= part.right; ++x) {
+            const size_t i = static_cast<size_t>(y) * ScreenWidth + x;
+            const std::uint32_t pixel = page.frame[i];
+            page.rgba[4 * i] = static_cast<std::uint8_t>(pixel >> 16);
+            page.rgba[4 * i + 1] = static_cast<std::uint8_t>(pixel >> 8);
+            page.rgba[4 * i + 2] = static_cast<std::uint8_t>(pixel);
+            page.rgba[4 * i + 3] = 255;
+        }
     }
     PagePutFrame(page.rgba.data());
-    page.mustRedraw = false;
+    platform::FramePresented(now);
 }
 
 // Shows the picture when it changed; returns how long until it must be looked at again.
@@ -106,14 +76,12 @@ unsigned PresentIfChanged() {
     if (!page.open) {
         return Nothing;
     }
-    if (Changed()) {
-        Present();
+    const auto now = static_cast<unsigned long>(Now());
+    platform::PixelRect part{};
+    if (platform::FrameChange(now, part)) {
+        Present(part, now);
     }
-    if (page.graphics) {
-        return Nothing;
-    }
-    const double untilBlink = BlinkMs - std::fmod(Now(), BlinkMs);
-    return static_cast<unsigned>(untilBlink) + 1;
+    return static_cast<unsigned>(std::min<unsigned long>(platform::MsUntilBlink(now), Nothing)) + 1;
 }
 
 void TypeKey(int code, int extended) {
@@ -156,7 +124,7 @@ namespace backend {
 
 bool OpenScreen(std::string &) {
     page.open = true;
-    page.mustRedraw = true;
+    platform::FrameLost();
     return true;
 }
 
