@@ -17,6 +17,7 @@ test_packages=(
   libx11-dev clang-14 libclang-rt-14-dev
   dpkg-dev file desktop-file-utils appstream
   googletest chromium chromium-driver python3-selenium
+  firefox-esr python3-websocket webkit2gtk-driver
 )
 
 case "${1:-test}" in
