@@ -25,6 +25,7 @@ import base64
 import functools
 import http.server
 import os
+import signal
 import socketserver
 import threading
 import time
@@ -528,10 +529,11 @@ def check_console(page, where):
 
 
 def run(name, folder, artifacts):
-    """The whole test in one engine; returns its failures and the steps it could not take."""
+    """The whole test in one engine; returns its page, with the failed checks and the steps
+    the engine could not take."""
     os.makedirs(artifacts, exist_ok=True)
+    engine = engines.ENGINES[name](os.path.join(artifacts, 'browser.log'))
     server = Server(folder)
-    engine = engines.ENGINES[name]()
     page = Page(engine, artifacts)
     print(f'{name}: {engine.version}')
     try:
@@ -559,6 +561,8 @@ def main():
     site = os.path.join(build, 'site')
     folder = site if os.path.isdir(site) else build
     sys.stdout.reconfigure(line_buffering=True)  # in order with the browsers' own messages
+    # Stopped from outside, the engine still quits and its profile is removed.
+    signal.signal(signal.SIGTERM, lambda number, frame: sys.exit(128 + number))
     names = sys.argv[2:] or list(engines.ENGINES)
     unknown = [n for n in names if n not in engines.ENGINES]
     if unknown:

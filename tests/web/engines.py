@@ -7,7 +7,8 @@ geckodriver, and BiDi needs none. Points are CSS pixels of the viewport; keys ar
 characters (selenium's Keys). Every engine keeps its profile in a temporary folder that quit()
 removes.
 
-An engine lists in `limits` the steps it cannot take on this machine, each with the reason.
+An engine is made with the path of the file its driver and browser write their messages to, and
+lists in `limits` the steps it cannot take on this machine, each with the reason.
 """
 import itertools
 import json
@@ -24,8 +25,12 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions import interaction
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.actions.pointer_input import PointerInput
+from selenium.webdriver.remote.remote_connection import RemoteConnection
 
 WINDOW = (1400, 1100)
+# A driver command that takes longer has hung: the step fails rather than the whole test waiting.
+COMMAND_SECONDS = 120
+RemoteConnection.set_timeout(COMMAND_SECONDS)
 
 
 class Missing(Exception):
@@ -42,10 +47,17 @@ def find(program, setting):
 class SeleniumEngine:
     """What Chromium and WebKit share: a selenium WebDriver session."""
     limits = {}
+    second_page = 'tab'
 
-    def __init__(self):
+    def __init__(self, log):
         self.profile = tempfile.mkdtemp(prefix=f'cribbage-{self.name}-')
         self.driver = None
+        try:
+            self.driver = self.start(log)
+        except BaseException:
+            self.quit()
+            raise
+        self.version = f"{self.title} {self.driver.capabilities['browserVersion']}"
 
     def get(self, url):
         self.driver.get(url)
@@ -75,7 +87,7 @@ class SeleniumEngine:
 
     def new_tab(self, url):
         self.tabs = getattr(self, 'tabs', []) + [self.driver.current_window_handle]
-        self.driver.switch_to.new_window('tab')
+        self.driver.switch_to.new_window(self.second_page)
         self.driver.get(url)
 
     def close_tab(self):
@@ -91,10 +103,9 @@ class SeleniumEngine:
 
 
 class Chromium(SeleniumEngine):
-    name = 'chromium'
+    name, title = 'chromium', 'Chromium'
 
-    def __init__(self):
-        super().__init__()
+    def start(self, log):
         options = webdriver.ChromeOptions()
         options.binary_location = find('chromium', 'CHROMIUM')
         for argument in ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
@@ -105,9 +116,8 @@ class Chromium(SeleniumEngine):
         if os.geteuid() == 0:
             options.add_argument('--no-sandbox')
         options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
-        service = ChromeService(find('chromedriver', 'CHROMEDRIVER'))
-        self.driver = webdriver.Chrome(service=service, options=options)
-        self.version = f"Chromium {self.driver.capabilities['browserVersion']}"
+        service = ChromeService(find('chromedriver', 'CHROMEDRIVER'), log_path=log)
+        return webdriver.Chrome(service=service, options=options)
 
     def console_errors(self):
         return [e['message'] for e in self.driver.get_log('browser') if e['level'] == 'SEVERE']
@@ -126,7 +136,10 @@ class Chromium(SeleniumEngine):
 class WebKit(SeleniumEngine):
     """WebKitGTK's MiniBrowser, started by WebKitWebDriver on an Xvfb display of our own, with
     its home and caches in the profile folder."""
-    name = 'webkit'
+    name, title = 'webkit', 'WebKitGTK'
+    xvfb = None
+    # A tab behind another gets no input: WebKitWebDriver waits for ever on a click there.
+    second_page = 'window'
     limits = {
         'tap': 'WebKitWebDriver on WebKitGTK delivers a touch pointer as mouse events',
         'console': 'WebKitWebDriver has no command that reads the console',
@@ -137,8 +150,7 @@ class WebKit(SeleniumEngine):
                        'chord (no pointerdown)',
     }
 
-    def __init__(self):
-        super().__init__()
+    def start(self, log):
         driver = find('WebKitWebDriver', 'WEBKITDRIVER')
         xvfb = find('Xvfb', 'XVFB')
         read, write = os.pipe()
@@ -154,16 +166,13 @@ class WebKit(SeleniumEngine):
                            'XDG_DATA_HOME': f'{self.profile}/data',
                            'XDG_CONFIG_HOME': f'{self.profile}/config'})
         try:  # the driver and its browser take the environment at their start
-            self.driver = webdriver.WebKitGTK(executable_path=driver,
-                                              options=webdriver.WebKitGTKOptions())
-        except Exception:
-            self.xvfb.terminate()
-            raise
+            driver = webdriver.WebKitGTK(executable_path=driver, service_log_path=log,
+                                         options=webdriver.WebKitGTKOptions())
         finally:
             os.environ.clear()
             os.environ.update(saved)
-        self.driver.set_window_size(*WINDOW)
-        self.version = f"WebKitGTK {self.driver.capabilities['browserVersion']}"
+        driver.set_window_size(*WINDOW)
+        return driver
 
     def console_errors(self):
         return None
@@ -175,8 +184,9 @@ class WebKit(SeleniumEngine):
         try:
             super().quit()
         finally:
-            self.xvfb.terminate()
-            self.xvfb.wait()
+            if self.xvfb:
+                self.xvfb.terminate()
+                self.xvfb.wait()
 
 
 class Firefox:
@@ -188,21 +198,23 @@ class Firefox:
     }
     driver = None
 
-    def __init__(self):
+    def __init__(self, log):
         try:
             import websocket
         except ImportError:
             raise Missing('python3-websocket is not installed')
         self.profile = tempfile.mkdtemp(prefix='cribbage-firefox-')
-        self.process = subprocess.Popen(
-            [find('firefox-esr', 'FIREFOX'), '--headless', '--no-remote', '--profile',
-             self.profile, '--remote-debugging-port=0', 'about:blank'],
-            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        self.log = log
+        with open(log, 'w') as messages:
+            self.process = subprocess.Popen(
+                [find('firefox-esr', 'FIREFOX'), '--headless', '--no-remote', '--profile',
+                 self.profile, '--remote-debugging-port=0', 'about:blank'],
+                stdout=messages, stderr=messages)
         try:
             address = self.listening_address()
             # The remote agent refuses a handshake that names an origin.
             self.socket = websocket.create_connection(address + '/session', suppress_origin=True,
-                                                      timeout=120)
+                                                      timeout=COMMAND_SECONDS)
             self.ids = itertools.count(1)
             self.errors = []
             version = self.command('session.new', capabilities={})['capabilities']['browserVersion']
@@ -216,13 +228,14 @@ class Firefox:
             raise
 
     def listening_address(self):
-        for line in self.process.stderr:
-            found = re.search(r'WebDriver BiDi listening on (ws://\S+)', line)
+        end = time.time() + COMMAND_SECONDS
+        while time.time() < end and self.process.poll() is None:
+            with open(self.log) as messages:
+                found = re.search(r'WebDriver BiDi listening on (ws://\S+)', messages.read())
             if found:
-                # The rest of its messages are not ours to read; keep its pipe from filling.
-                self.process.stderr = subprocess.DEVNULL
                 return found.group(1)
-        raise Missing('firefox-esr ended before its remote agent listened')
+            time.sleep(0.1)
+        raise RuntimeError(f'the remote agent of firefox-esr did not listen (see {self.log})')
 
     def command(self, method, **params):
         number = next(self.ids)
