@@ -26,6 +26,7 @@ import functools
 import http.server
 import os
 import signal
+import socket
 import socketserver
 import threading
 import time
@@ -79,6 +80,13 @@ class Server:
 
     def close(self):
         self.stop()
+
+    def answers(self):
+        try:
+            with socket.create_connection(('127.0.0.1', self.port), timeout=5):
+                return True
+        except OSError:
+            return False
 
 
 class Reusable(socketserver.ThreadingTCPServer):
@@ -510,6 +518,7 @@ def offline_start(page, server, entered_row):
                   lambda: page.js('return navigator.serviceWorker.controller !== null;'))
     server.stop()
     try:
+        page.check(not server.answers(), 'the server is stopped')
         page.reload()
         page.title_menu()
         page.shot('offline-title')
@@ -518,6 +527,7 @@ def offline_start(page, server, entered_row):
         time.sleep(0.5)
         page.shot('offline-big-winners')
         page.check(page.region(TENTH_ENTRY) == entered_row, 'offline, the stored table is shown')
+        print('offline: the page started and BIG WINNERS showed the stored table')
     finally:
         server.start()
 
