@@ -203,11 +203,12 @@ class Firefox:
             import websocket
         except ImportError:
             raise Missing('python3-websocket is not installed')
+        firefox = find('firefox-esr', 'FIREFOX')
         self.profile = tempfile.mkdtemp(prefix='cribbage-firefox-')
         self.log = log
         with open(log, 'w') as messages:
             self.process = subprocess.Popen(
-                [find('firefox-esr', 'FIREFOX'), '--headless', '--no-remote', '--profile',
+                [firefox, '--headless', '--no-remote', '--profile',
                  self.profile, '--remote-debugging-port=0', 'about:blank'],
                 stdout=messages, stderr=messages)
         try:
