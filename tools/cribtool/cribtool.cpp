@@ -8,11 +8,11 @@
 //   cribtool --help, cribtool COMMAND --help
 // Bad input: one line on stderr, exit status 2, nothing on stdout.
 #include "core/gamestate.h"
+#include "house/advise.h"
 #include "house/discard.h"
 #include "house/houseplay.h"
 #include "house/keep.h"
 #include "rules/handscore.h"
-#include "tools/cribtool/advise.h"
 #include "tools/cribtool/cardtext.h"
 #include "tools/cribtool/stats.h"
 

@@ -1,4 +1,4 @@
-#include "tools/cribtool/advise.h"
+#include "house/advise.h"
 
 #include "core/gamestate.h"
 #include "house/discard.h"
