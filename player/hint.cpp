@@ -59,14 +59,14 @@ Hint PlayHint() {
 } // namespace
 
 void ShowHint() {
-    if (NumPlayerCards == 6 && WhoDeals() != Dealer::None) {
-        Shown = LayAwayHint();
-    } else if (NumPlayerCards == 4 && TNumPlayerCards > 0) {
-        Shown = PlayHint();
-    } else {
+    const bool LayingAway = NumPlayerCards == 6 && WhoDeals() != Dealer::None;
+    const bool Playing = NumPlayerCards == 4 && TNumPlayerCards > 0;
+    if (!LayingAway && !Playing) {
         return;
     }
     HideCursor();
+    EraseHint(); // a hint asked again is drawn afresh
+    Shown = LayingAway ? LayAwayHint() : PlayHint();
     MarkHint();
     ShowCursor();
 }
@@ -81,12 +81,16 @@ void EraseHint() {
     if (Shown.NumCards > 0) {
         ForEachHintedPosn([](int Posn) { DrawFanCard(Posn, Shown.Hand[Posn], *Shown.NumInHand); });
     }
+    ForgetHint();
+}
+
+void ForgetHint() {
     Shown = {};
 }
 
 void EndHint() {
     if (NewSession == 1 && InGame == 0) {
-        Shown = {};
+        ForgetHint();
         return;
     }
     HideCursor();

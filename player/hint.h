@@ -12,6 +12,8 @@ constexpr int HintColor = 13; // light magenta
 void ShowHint();  // H typed at a wait of the player's turn
 void MarkHint();  // the frames drawn where the hinted cards now lie (again after a swap)
 void EraseHint(); // the framed cards drawn again, and the hint forgotten
+// At the start of the player's turn: no hint (one left by a turn that never ended is forgotten).
+void ForgetHint();
 // At the end of the player's turn: the hint erased while the table is on the screen, forgotten
 // in any case.
 void EndHint();

@@ -48,6 +48,7 @@ void WaitToLayAway() {
 } // namespace
 
 void DoLayAwayP() {
+    ForgetHint();
     AnnounceTurn("   LAY CARDS   ");
     WaitToLayAway();
     EndHint();

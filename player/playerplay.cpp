@@ -126,6 +126,7 @@ void ChoosePlayOrGo() {
 } // namespace
 
 void DoPPlayCard() {
+    ForgetHint();
     AnnounceTurn("  PLAY A CARD  ");
     if (TNumPlayerCards == 0) {
         DeclareAWinner();
