@@ -2,7 +2,6 @@
 // means nothing where it is typed is dropped, and no key typed at the table is left for a text
 // screen.
 #include "fixture.h"
-#include "steps.h"
 
 #include "core/menu.h"
 #include "house/advise.h"
@@ -107,7 +106,7 @@ class Keys : public TableTest {
         SetUp();
         Lay(Of);
         headless::ClearTones();
-        Steps Input;
+        Script Input;
         if (!Dropped.empty()) {
             auto Before = std::make_shared<Outcome>();
             Input.Keys(Dropped, "keys that mean nothing here", [Before] {
@@ -126,7 +125,7 @@ class Keys : public TableTest {
             if (ByKeys) {
                 Input.Keys(a.Keys, "a key");
             } else {
-                Input.Click(a.At, "a click");
+                Input.Add(a.At, "a click");
             }
             if (a.At.x < 0) {
                 Input.Expect("the frames of the hint", [this] { Framed.push_back(FramedPosns()); });
@@ -239,11 +238,11 @@ TEST_F(Keys, AKeyTypedAtTheTableIsNotLeftForALaterTextScreen) {
         SetUp();
         Lay(LayingAway);
         bool SecondPage = false, Asked = false;
-        Steps Input;
+        Script Input;
         Input.Keys({Typed}, "a key that closes a text screen");
-        Input.Click(ButtonPoint(MenuButton), "MENU");
-        Input.Click(MenuRowPoint(XPlayB, YPlayB + 17, 1), "INSTRUCTIONS");
-        Input.Click(MenuRowPoint(xr + 268, yr + 350, 0), "NEW GAME on the page after it");
+        Input.Add(ButtonPoint(MenuButton), "MENU");
+        Input.Add(MenuRowPoint(XPlayB, YPlayB + 17, 1), "INSTRUCTIONS");
+        Input.Add(MenuRowPoint(xr + 268, yr + 350, 0), "NEW GAME on the page after it");
         headless::SetPollCallback([&] {
             if (!headless::InGraphicsMode()) {
                 SecondPage = SecondPage || TextShows("PAGE 2 OF 8");
