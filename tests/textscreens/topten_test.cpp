@@ -99,6 +99,8 @@ TEST_F(TopTenTest, SessionGoesBeforeTheFirstSmallerEntryOrNowhere) {
         {"more than the best", ordered, 10, 0},
         {"unordered table: before the first smaller entry",
          WithCounts({5, 2, 7, 9, 0, 8, 8, 8, 8, 8}), 4, 1},
+        {"counts of both bytes", WithCounts({1000, 640, 300, 256, 200, 129, 127, 5, 1, 0}), 300, 3},
+        {"128 wins", WithCounts({32767, 255, 128, 127, 9, 5, 4, 3, 2, 1}), 128, 3},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
