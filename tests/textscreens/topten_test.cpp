@@ -296,21 +296,21 @@ TEST_F(TopTenTest, FailedRewriteLeavesTheOldFileAsItWas) {
         << "the unfinished new file is removed";
 }
 
-// What an earlier run that died may have left behind never blocks the rewrite, and is left as
-// it is.
+// What an earlier run that died may have left behind never blocks the rewrite: its new file is
+// removed, and names that only look like it are left as they are.
 TEST_F(TopTenTest, LeftoversOfAnEarlierRewriteAreNoObstacle) {
     WriteBytes("TopTenC.dat", Bytes(FreshTable));
     std::filesystem::create_directory("TopTenC.tmp");
     WriteBytes("TopTenC.dat.AAAAAA", "left");
+    WriteBytes("TopTenC.dat.AAAAA", "kept");
     Keys(TypeABC);
     GamesWon = 3;
     ASSERT_EQ(Run(DetermineIfInTopTen), -1);
     EXPECT_EQ(Parse(ReadBytes("TopTenC.dat"))[0], (Entry{"ABC", 3}));
-    EXPECT_EQ(ReadBytes("TopTenC.dat.AAAAAA"), "left");
+    EXPECT_EQ(ReadBytes("TopTenC.dat.AAAAA"), "kept");
     std::vector<std::string> names = FolderContents();
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names,
-              (std::vector<std::string>{"TopTenC.dat", "TopTenC.dat.AAAAAA", "TopTenC.tmp"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"TopTenC.dat", "TopTenC.dat.AAAAA", "TopTenC.tmp"}));
 }
 
 TEST_F(TopTenTest, MissingUnreadableOrShortFileEndsTheProgramAfterAKey) {
