@@ -56,6 +56,7 @@ INSTRUCTION_ROWS = (0, 72, 640, 360)  # the text of a page, without the cursor's
 # The top rows of the red frames: the congratulations (row 7) and the top ten (row 4).
 CONGRATULATIONS_FRAME, TOP_TEN_FRAME = (164, 144), (164, 96)
 LEFT_BUTTON, RIGHT_BUTTON = 0, 2
+STORE_FAILED = 'TopTenC.dat: the new content could not be stored for good'
 
 
 class Server:
@@ -462,7 +463,8 @@ def two_tabs(page, url):
 
 def storage_fails(page):
     """IndexedDB refuses the new table: the game's close-failure message, the page says so too,
-    and the next start still has the table as it was stored."""
+    the console tells the reason, and the next start still has the table as it was stored."""
+    check_console(page, 'before the storage fails')
     seed_table(page)
     page.reload()
     page.wait_for('the title page', lambda: page.pixel(0, 240) == LIGHT_GREY)
@@ -480,6 +482,10 @@ def storage_fails(page):
     page.check(status == 1, 'a failed rewrite ends with status 1')
     status = page.text('status')
     page.check('could not be saved' in status, f'the page says the table was not saved: {status!r}')
+    if page.can('the reason on the console', 'console'):
+        errors = page.console_errors()
+        page.check(errors and all(STORE_FAILED in e for e in errors),
+                   f'the console tells why, and nothing else: {errors}')
     page.reload()
     page.wait_for('the title page', lambda: page.pixel(0, 240) == LIGHT_GREY)
     page.check(page.js("return Array.from(FS.readFile('/stored/TopTenC.dat'));") == seeded,
@@ -553,7 +559,7 @@ def run(name, folder, artifacts):
         two_tabs(page, server.url)
         storage_fails(page)
         damaged_table(page)
-        check_console(page, 'in the whole test')
+        check_console(page, 'after the storage failed')
     except Exception as error:  # a failed step, reported like a failed check
         page.fail(f'{type(error).__name__}: {error}')
         try:
