@@ -33,7 +33,9 @@ import time
 
 try:
     from selenium.webdriver.common.keys import Keys
+    from selenium.webdriver.remote.webdriver import WebDriver
     import engines
+    from engines import find  # noqa: F401 (for the checks that start a browser of their own)
 except ImportError as error:
     print(f'{error.name} is missing: python3-selenium is not installed')
     sys.exit(77)
@@ -104,6 +106,9 @@ class Page:
     """One tab of the page in an engine (engines.py), looked at and played with real input."""
 
     def __init__(self, engine, artifacts):
+        """The engine is one of engines.py's, or a Chromium WebDriver started elsewhere."""
+        if isinstance(engine, WebDriver):
+            engine = engines.Chromium.around(engine)
         self.engine = engine
         self.d = engine.driver  # selenium's WebDriver in Chromium and WebKit, for their own commands
         self.artifacts = artifacts

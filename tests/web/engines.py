@@ -59,6 +59,15 @@ class SeleniumEngine:
             raise
         self.version = f"{self.title} {self.driver.capabilities['browserVersion']}"
 
+    @classmethod
+    def around(cls, driver):
+        """The engine of a WebDriver started elsewhere, with its own options; its starter
+        quits it."""
+        engine = cls.__new__(cls)
+        engine.driver, engine.profile = driver, None
+        engine.version = f"{cls.title} {driver.capabilities['browserVersion']}"
+        return engine
+
     def get(self, url):
         self.driver.get(url)
 
@@ -99,7 +108,8 @@ class SeleniumEngine:
             if self.driver:
                 self.driver.quit()
         finally:
-            shutil.rmtree(self.profile, ignore_errors=True)
+            if self.profile:
+                shutil.rmtree(self.profile, ignore_errors=True)
 
 
 class Chromium(SeleniumEngine):
