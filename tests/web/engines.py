@@ -324,8 +324,9 @@ class Firefox:
             if getattr(self, 'socket', None):
                 try:
                     self.command('session.end')
-                finally:
-                    self.socket.close()
+                except Exception:  # a session already lost: the browser is ended below anyway
+                    pass
+                self.socket.close()
         finally:
             self.process.terminate()
             try:
