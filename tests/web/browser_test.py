@@ -220,11 +220,16 @@ class Page:
     def right_click(self, point):
         """The right button; returns whether the page kept its context menu away."""
         self.js('''window.cribbageMenuSeen = null;
-                   window.addEventListener('contextmenu',
-                       (e) => { window.cribbageMenuSeen = e.defaultPrevented; }, {once: true});''')
-        self.engine.pointer('mouse', *self.viewport_point(point), 0.05, RIGHT_BUTTON)
+                   window.addEventListener('contextmenu', (e) => {
+                       window.cribbageMenuSeen = [e.defaultPrevented, e.clientX, e.clientY];
+                   }, {once: true});''')
+        x, y = self.viewport_point(point)
+        self.engine.pointer('mouse', x, y, 0.05, RIGHT_BUTTON)
         time.sleep(0.25)
-        return self.js('return window.cribbageMenuSeen;')
+        kept_away, at_x, at_y = self.js('return window.cribbageMenuSeen;') or [None, x, y]
+        self.check(abs(at_x - x) <= 1 and abs(at_y - y) <= 1,
+                   f'the right press came at {at_x},{at_y}, not at {x},{y}')
+        return kept_away
 
     def press(self, element):
         """A click on the middle of a page element."""
@@ -358,9 +363,8 @@ def session(page, url):
         page.check(busy < 0.2, 'a wait for a click costs next to no CPU')
     page.click(LAY_AWAY, hold=0.005)  # pressed and released between two polls of the game
     page.wait_for('LAY AWAY CARDS pressed', lambda: page.pixel(35, 376) == YELLOW)
-    if page.can('the right button over the canvas', 'right_click'):
-        page.check(page.right_click(FAN[0]) is True, 'no context menu over the canvas')
-        page.check(page.pixel(395, 400) != CYAN, 'the right button lays no card away')
+    page.check(page.right_click(FAN[0]) is True, 'no context menu over the canvas')
+    page.check(page.pixel(395, 400) != CYAN, 'the right button lays no card away')
     page.click(FAN[0])
     time.sleep(0.5)
     page.js('''window.cribbageTapKind = null;

@@ -154,15 +154,16 @@ class WebKit(SeleniumEngine):
         'tap': 'WebKitWebDriver on WebKitGTK delivers a touch pointer as mouse events',
         'console': 'WebKitWebDriver has no command that reads the console',
         'busy': 'WebKitWebDriver has no measure of the main thread',
-        # Real X events into the MiniBrowser bring the release and later presses as they should.
-        'right_click': 'after a right press of WebKitWebDriver the page kept its context menu '
-                       'from, WebKit never sees the release, and takes every later press as a '
-                       'chord (no pointerdown)',
     }
+    # After a right press of WebKitWebDriver that the page kept its context menu from, WebKit
+    # never sees the release and takes every later press as a chord (no pointerdown); real X
+    # events bring the release as they should, so the right button is pressed through xdotool.
+    RIGHT_BUTTON = 2
 
     def start(self, log):
         driver = find('WebKitWebDriver', 'WEBKITDRIVER')
         xvfb = find('Xvfb', 'XVFB')
+        self.xdotool = find('xdotool', 'XDOTOOL')
         read, write = os.pipe()
         self.xvfb = subprocess.Popen([xvfb, '-displayfd', str(write), '-nolisten', 'tcp',
                                       '-screen', '0', '2100x1400x24'], pass_fds=[write],
@@ -170,6 +171,7 @@ class WebKit(SeleniumEngine):
         os.close(write)
         with os.fdopen(read) as pipe:
             display = pipe.readline().strip()
+        self.display = f":{display}"
         saved = dict(os.environ)
         os.environ.update({'DISPLAY': f':{display}', 'HOME': self.profile,
                            'XDG_CACHE_HOME': f'{self.profile}/cache',
@@ -183,6 +185,16 @@ class WebKit(SeleniumEngine):
             os.environ.update(saved)
         driver.set_window_size(*WINDOW)
         return driver
+
+    def pointer(self, kind, x, y, hold, button):
+        if button != self.RIGHT_BUTTON:
+            return super().pointer(kind, x, y, hold, button)
+        # The window has no frame; the view fills its width, under the toolbar.
+        left, top = self.execute('return [screenX + outerWidth - innerWidth,'
+                                 '        screenY + outerHeight - innerHeight];', [])
+        subprocess.run([self.xdotool, 'mousemove', '--sync', str(left + x), str(top + y),
+                        'mousedown', '3', 'sleep', str(hold), 'mouseup', '3'],
+                       env=dict(os.environ, DISPLAY=self.display), check=True)
 
     def console_errors(self):
         return None
