@@ -52,6 +52,7 @@ class SeleniumEngine:
     def __init__(self, log):
         self.profile = tempfile.mkdtemp(prefix=f'cribbage-{self.name}-')
         self.driver = None
+        self.tabs = []  # the windows behind the current one
         try:
             self.driver = self.start(log)
         except BaseException:
@@ -64,7 +65,7 @@ class SeleniumEngine:
         """The engine of a WebDriver started elsewhere, with its own options; its starter
         quits it."""
         engine = cls.__new__(cls)
-        engine.driver, engine.profile = driver, None
+        engine.driver, engine.profile, engine.tabs = driver, None, []
         engine.version = f"{cls.title} {driver.capabilities['browserVersion']}"
         return engine
 
@@ -95,7 +96,7 @@ class SeleniumEngine:
         self.driver.set_window_size(width, height)
 
     def new_tab(self, url):
-        self.tabs = getattr(self, 'tabs', []) + [self.driver.current_window_handle]
+        self.tabs.append(self.driver.current_window_handle)
         self.driver.switch_to.new_window(self.second_page)
         self.driver.get(url)
 
@@ -113,6 +114,7 @@ class SeleniumEngine:
 
 
 class Chromium(SeleniumEngine):
+    """Chromium headless through chromedriver."""
     name, title = 'chromium', 'Chromium'
 
     def start(self, log):
