@@ -20,17 +20,20 @@ run_ctest() {
 }
 
 # Runs a suite with a temporary folder of its own (TMPDIR): what the suite leaves there is listed
-# and counted as a failure. Its status is the suite's.
+# and counted as a failure. Its status is the suite's. It also gets a runtime folder of its own,
+# as a desktop session has (XDG_RUNTIME_DIR), where the sound libraries keep their sockets
+# instead of leaving pulse-* folders in the temporary one.
 with_own_tmpdir() {
-  local dir status=0
+  local dir runtime status=0
   dir=$(mktemp -d)
-  TMPDIR=$dir "$@" || status=$?
+  runtime=$(mktemp -d)
+  TMPDIR=$dir XDG_RUNTIME_DIR=$runtime "$@" || status=$?
   if [ -n "$(ls -A "$dir")" ]; then
     echo "Left in the temporary folder by $*:" >&2
     (cd "$dir" && find . -mindepth 1 | sort | head -50) >&2
     failed=$((failed + 1))
   fi
-  rm -rf "$dir"
+  rm -rf "$dir" "$runtime"
   return "$status"
 }
 
