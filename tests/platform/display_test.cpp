@@ -177,11 +177,12 @@ void ExpectTitle(const fs::path &png) {
     }
 }
 
-// $1 the run folder, $2 the game, $3 what goes before the game (a limit). A click on a picture
+// $1 the run folder, $2 the game, $3 what goes before the game (a limit), $4 the names of the
+// shots taken after each F11. The sound is not listened to. A click on a picture
 // pixel goes where the picture stands in the window's size of the moment, as xdotool reads it.
 const char *Script = R"SH(#!/bin/sh
 cd "$1"
-sh -c "$3"' && exec "$0"' "$2" > out.txt 2> err.txt &
+SDL_AUDIODRIVER=dummy sh -c "$3"' && exec "$0"' "$2" > out.txt 2> err.txt &
 pid=$!
 wid=$(timeout 20 xdotool search --sync --name '^Cribbage$' | head -1)
 [ -n "$wid" ] || { kill $pid; echo "no window" > status.txt; exit 1; }

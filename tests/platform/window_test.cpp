@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 // screenshot, PgDn, a screenshot of the text screen, Enter.
 const char *Script = R"(#!/bin/sh
 cd "$1"
-"$2" > out.txt 2> err.txt &
+SDL_AUDIODRIVER=dummy "$2" > out.txt 2> err.txt &
 pid=$!
 wid=$(timeout 20 xdotool search --sync --name '^Cribbage$' | head -1)
 [ -n "$wid" ] || { kill $pid; echo "no window" > status.txt; exit 1; }
