@@ -2,7 +2,8 @@
 # What the game costs while nobody touches it, in its window at twice its pixels on a virtual X
 # display, side by side with a bare SDL window: the share of one core the process used over a
 # span, on the title page, at the table (waiting for the lay-away), on the instructions and on
-# the top-ten table (text screens with the blinking cursor).
+# the top-ten table (text screens with the blinking cursor). The sound goes to SDL's dummy driver
+# unless SDL_AUDIODRIVER names another (its thread runs while the speaker is silent, too).
 #   bash bench/idle/idle_cpu.sh [BUILD_FOLDER] [SECONDS_EACH]
 # Run it inside a virtual display: xvfb-run -a -s '-screen 0 1600x1200x24' bash bench/idle/...
 set -euo pipefail
@@ -48,7 +49,7 @@ wait "$bare" 2>/dev/null || true
 run=$(mktemp -d)
 cp "$build"/run/*.dat "$run"
 cd "$run"
-SDL_AUDIODRIVER=dummy "$build/cribbage" >/dev/null 2>&1 &
+SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} "$build/cribbage" >/dev/null 2>&1 &
 game=$!
 wid=$(window Cribbage)
 sleep 3

@@ -15,7 +15,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -177,12 +176,13 @@ void ExpectTitle(const fs::path &png) {
     }
 }
 
-// $1 the run folder, $2 the game, $3 what goes before the game (a limit), $4 the names of the
-// shots taken after each F11. The sound is not listened to. A click on a picture
-// pixel goes where the picture stands in the window's size of the moment, as xdotool reads it.
-const char *Script = R"SH(#!/bin/sh
+// $1 the run folder, $2 the game; before this script, Limit (what runs before the game in its
+// shell) and Switches (the names of the shots taken after each F11). The sound is not listened
+// to. A click on a picture pixel goes where the picture stands in the window's size of the
+// moment, as xdotool reads it.
+const char *Script = R"SH(
 cd "$1"
-SDL_AUDIODRIVER=dummy sh -c "$3"' && exec "$0"' "$2" > out.txt 2> err.txt &
+SDL_AUDIODRIVER=dummy sh -c "$Limit"' && exec "$0"' "$2" > out.txt 2> err.txt &
 pid=$!
 wid=$(timeout 20 xdotool search --sync --name '^Cribbage$' | head -1)
 [ -n "$wid" ] || { kill $pid; echo "no window" > status.txt; exit 1; }
@@ -202,7 +202,7 @@ click() {
 sleep 1.5
 xdotool windowfocus --sync "$wid"
 import -window "$wid" title.png
-for switch in $4; do
+for switch in $Switches; do
   xdotool key F11
   sleep 1
   size > "$switch.txt"
@@ -218,30 +218,22 @@ wait $pid
 echo $? > status.txt
 )SH";
 
+// The game run by the script in a run folder of its own; its screenshots are kept under Name.
 struct WindowRun {
     support::RunFolder Folder;
+    const char *Name;
     int Result;
-    WindowRun(const std::string &Before, const std::string &Switches) {
-        const std::string command = "sh '" + (Folder.Path() / "run.sh").string() + "' '" +
-                                    Folder.Path().string() + "' '" + CRIBBAGE_GAME + "' '" +
-                                    Before + "' '" + Switches + "'";
-        std::ofstream(Folder.Path() / "run.sh") << Script;
+    WindowRun(const char *Name, const std::string &Limit, const std::string &Switches)
+        : Name(Name) {
         Result =
-            std::system(("timeout 60 xvfb-run -a -s '-screen 0 1600x1200x24' " + command).c_str());
+            support::RunUnderXvfb("Limit='" + Limit + "'\nSwitches='" + Switches + "'\n" + Script,
+                                  Folder.Path(), CRIBBAGE_GAME, 60);
     }
-    std::string Read(const char *name) const {
-        return support::ReadFile(Folder.Path() / name);
+    std::string Read(const char *file) const {
+        return support::ReadFile(Folder.Path() / file);
     }
     ~WindowRun() {
-        // The screenshots stay for people to look at.
-        const fs::path shots = support::ArtifactsDir() / "display";
-        fs::create_directories(shots);
-        for (const auto &entry : fs::directory_iterator(Folder.Path())) {
-            if (entry.path().extension() == ".png") {
-                fs::copy_file(entry.path(), shots / entry.path().filename(),
-                              fs::copy_options::overwrite_existing);
-            }
-        }
+        support::KeepScreenshots(Folder.Path(), std::string("display/") + Name);
     }
 };
 
@@ -256,7 +248,7 @@ TEST(FullScreenWithoutManager, PictureAndClicksFollowTheWindow) {
     if (!CanRunWindows()) {
         GTEST_SKIP() << "xvfb-run, xdotool or imagemagick is not installed";
     }
-    const WindowRun run("true", "full windowed again");
+    const WindowRun run("full_screen", "true", "full windowed again");
     ASSERT_EQ(run.Result, 0) << run.Read("err.txt");
     EXPECT_EQ(run.Read("full.txt"), "1600 1200 ") << "F11 covers the display";
     EXPECT_EQ(run.Read("windowed.txt"), "1280 960 ") << "and F11 again puts the window back";
@@ -276,7 +268,7 @@ TEST(SoftwareRenderer, TheGameRunsUnderAMemoryLimit) {
     if (!CanRunWindows()) {
         GTEST_SKIP() << "xvfb-run, xdotool or imagemagick is not installed";
     }
-    const WindowRun run("ulimit -v 400000", "");
+    const WindowRun run("memory_limit", "ulimit -v 400000", "");
     ASSERT_EQ(run.Result, 0) << run.Read("err.txt");
     ExpectTitle(run.Folder.Path() / "title.png");
     EXPECT_EQ(run.Read("status.txt"), "0\n") << run.Read("err.txt");
