@@ -26,15 +26,12 @@ measure() {
 
 window() { timeout 20 xdotool search --sync --name "^$1\$" | head -1; }
 
-# A click on a picture pixel, the window showing it twice as big.
+# A click on a picture pixel (the window shows it twice as big), then the pointer left alone
+# out of the way.
 click() {
-  xdotool mousemove --window "$wid" $(($1 * 2 + 1)) $(($2 * 2 + 1))
-  sleep 0.1
-  xdotool mousedown 1
-  sleep 0.15
-  xdotool mouseup 1
+  xdotool mousemove --window "$wid" $(($1 * 2 + 1)) $(($2 * 2 + 1)) click 1
   sleep 0.5
-  xdotool mousemove --window "$wid" 1270 950 # the pointer out of the way, left alone
+  xdotool mousemove --window "$wid" 1270 950
   sleep 2
 }
 

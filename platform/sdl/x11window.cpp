@@ -5,6 +5,9 @@
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+
+#include <algorithm>
+#include <vector>
 #endif
 
 namespace x11window {
@@ -16,42 +19,32 @@ int IgnoreError(Display *, XErrorEvent *) {
     return 0; // a window gone meanwhile: its property reads as none
 }
 
-// The window named by a window's property of type WINDOW; None when there is none.
-Window WindowProperty(Display *display, Window of, Atom property) {
-    Atom type = None;
+// The items of a window's property of 32-bit items (of at most Most), empty when it has none of
+// that type.
+std::vector<unsigned long> Property(Display *display, Window of, Atom property, Atom type,
+                                    long most) {
+    Atom found = None;
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char *data = nullptr;
-    Window found = None;
-    if (XGetWindowProperty(display, of, property, 0, 1, False, XA_WINDOW, &type, &format, &count,
+    std::vector<unsigned long> items;
+    if (XGetWindowProperty(display, of, property, 0, most, False, type, &found, &format, &count,
                            &after, &data) == Success &&
-        type == XA_WINDOW && format == 32 && count == 1) {
-        found = *reinterpret_cast<Window *>(data);
+        found == type && format == 32) {
+        // Xlib hands 32-bit items over as longs.
+        const auto *values = reinterpret_cast<const unsigned long *>(data);
+        items.assign(values, values + count);
     }
     if (data != nullptr) {
         XFree(data);
     }
-    return found;
+    return items;
 }
 
-bool RootListsAtom(Display *display, Window root, Atom list, Atom wanted) {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char *data = nullptr;
-    bool listed = false;
-    if (XGetWindowProperty(display, root, list, 0, 4096, False, XA_ATOM, &type, &format, &count,
-                           &after, &data) == Success &&
-        type == XA_ATOM && format == 32) {
-        const Atom *atoms = reinterpret_cast<const Atom *>(data);
-        for (unsigned long i = 0; i < count && !listed; ++i) {
-            listed = atoms[i] == wanted;
-        }
-    }
-    if (data != nullptr) {
-        XFree(data);
-    }
-    return listed;
+// The window named by a window's property of type WINDOW; None when there is none.
+Window WindowProperty(Display *display, Window of, Atom property) {
+    const std::vector<unsigned long> items = Property(display, of, property, XA_WINDOW, 1);
+    return items.size() == 1 ? items[0] : None;
 }
 
 bool ManagerFillsScreenOf(Display *display) {
@@ -68,8 +61,11 @@ bool ManagerFillsScreenOf(Display *display) {
     }
     const Atom supported = XInternAtom(display, "_NET_SUPPORTED", True);
     const Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", True);
-    return supported != None && fullScreen != None &&
-           RootListsAtom(display, root, supported, fullScreen);
+    if (supported == None || fullScreen == None) {
+        return false;
+    }
+    const std::vector<unsigned long> atoms = Property(display, root, supported, XA_ATOM, 4096);
+    return std::find(atoms.begin(), atoms.end(), fullScreen) != atoms.end();
 }
 
 } // namespace
