@@ -176,12 +176,16 @@ void ExpectTitle(const fs::path &png) {
     }
 }
 
-// $1 the run folder, $2 the game; before this script, Limit (what runs before the game in its
-// shell) and Switches (the names of the shots taken after each F11). The sound is not listened
-// to. A click on a picture pixel goes where the picture stands in the window's size of the
-// moment, as xdotool reads it.
+// $1 the run folder, $2 the game; before this script, Manager (the window manager started first,
+// if any), Limit (what runs before the game in its shell) and Switches (the names of the shots
+// taken after each F11). The sound is not listened to. A click on a picture pixel goes where the
+// picture stands in the window's size of the moment, as xdotool reads it.
 const char *Script = R"SH(
 cd "$1"
+if [ -n "$Manager" ]; then
+  $Manager > manager.txt 2>&1 &
+  sleep 1
+fi
 SDL_AUDIODRIVER=dummy sh -c "$Limit"' && exec "$0"' "$2" > out.txt 2> err.txt &
 pid=$!
 wid=$(timeout 20 xdotool search --sync --name '^Cribbage$' | head -1)
@@ -223,11 +227,12 @@ struct WindowRun {
     support::RunFolder Folder;
     const char *Name;
     int Result;
-    WindowRun(const char *Name, const std::string &Limit, const std::string &Switches)
+    WindowRun(const char *Name, const std::string &Manager, const std::string &Limit,
+              const std::string &Switches)
         : Name(Name) {
-        Result =
-            support::RunUnderXvfb("Limit='" + Limit + "'\nSwitches='" + Switches + "'\n" + Script,
-                                  Folder.Path(), CRIBBAGE_GAME, 60);
+        Result = support::RunUnderXvfb("Manager='" + Manager + "'\nLimit='" + Limit +
+                                           "'\nSwitches='" + Switches + "'\n" + Script,
+                                       Folder.Path(), CRIBBAGE_GAME, 60);
     }
     std::string Read(const char *file) const {
         return support::ReadFile(Folder.Path() / file);
@@ -243,12 +248,22 @@ bool CanRunWindows() {
 
 // F11 on an X server without a window manager (a kiosk, a bare session): nobody answers the
 // request for full screen, so the window covers the display itself, and F11 again puts it back.
-// The picture and the clicks follow the window's size each time.
-TEST(FullScreenWithoutManager, PictureAndClicksFollowTheWindow) {
-    if (!CanRunWindows()) {
-        GTEST_SKIP() << "xvfb-run, xdotool or imagemagick is not installed";
+// With a window manager, the manager does it. The picture and the clicks follow the window's size
+// each time.
+class FullScreen : public ::testing::TestWithParam<const char *> {};
+
+INSTANTIATE_TEST_SUITE_P(Managers, FullScreen, ::testing::Values("", "openbox"),
+                         [](const ::testing::TestParamInfo<const char *> &info) {
+                             return *info.param ? std::string(info.param) : "none";
+                         });
+
+TEST_P(FullScreen, PictureAndClicksFollowTheWindow) {
+    const std::string manager = GetParam();
+    if (!CanRunWindows() || (!manager.empty() && !support::OnPath(manager))) {
+        GTEST_SKIP() << "xvfb-run, xdotool, imagemagick or " << manager << " is not installed";
     }
-    const WindowRun run("full_screen", "true", "full windowed again");
+    const WindowRun run(manager.empty() ? "full_screen" : "full_screen_openbox", manager, "true",
+                        "full windowed again");
     ASSERT_EQ(run.Result, 0) << run.Read("err.txt");
     EXPECT_EQ(run.Read("full.txt"), "1600 1200 ") << "F11 covers the display";
     EXPECT_EQ(run.Read("windowed.txt"), "1280 960 ") << "and F11 again puts the window back";
@@ -268,7 +283,7 @@ TEST(SoftwareRenderer, TheGameRunsUnderAMemoryLimit) {
     if (!CanRunWindows()) {
         GTEST_SKIP() << "xvfb-run, xdotool or imagemagick is not installed";
     }
-    const WindowRun run("memory_limit", "ulimit -v 400000", "");
+    const WindowRun run("memory_limit", "", "ulimit -v 400000", "");
     ASSERT_EQ(run.Result, 0) << run.Read("err.txt");
     ExpectTitle(run.Folder.Path() / "title.png");
     EXPECT_EQ(run.Read("status.txt"), "0\n") << run.Read("err.txt");
