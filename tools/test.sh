@@ -27,6 +27,8 @@ with_own_tmpdir() {
   local dir runtime status=0
   dir=$(mktemp -d)
   runtime=$(mktemp -d)
+  # Open to every user as /tmp is: some tests run the game as another user in folders made here.
+  chmod 755 "$dir"
   TMPDIR=$dir XDG_RUNTIME_DIR=$runtime "$@" || status=$?
   if [ -n "$(ls -A "$dir")" ]; then
     echo "Left in the temporary folder by $*:" >&2
