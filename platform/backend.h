@@ -17,8 +17,8 @@ void BeforeMouseRead();           // brings the mouse state up to date
 // One key code for getch; with orPress, PressedNotKey as soon as the mouse driver has a press
 // waiting (platform::MousePressWaiting).
 int ReadKey(bool orPress);
-bool KeyWaiting();                // for kbhit: ReadKey would return at once
-void MovePointer(int x, int y);   // the driver moved the cursor (mouse service 4)
+bool KeyWaiting();              // for kbhit: ReadKey would return at once
+void MovePointer(int x, int y); // the driver moved the cursor (mouse service 4)
 
 void StartTone(unsigned frequency); // frequency >= 19 Hz
 void StopTone();

@@ -257,8 +257,8 @@ int ReadKey(bool orPress) {
         if (state.keys.empty() && !mouse) {
             throw headless::Starved{state.nowMs};
         }
-        unsigned long next = state.keys.empty() ? state.mouseEvents.front().atMs
-                                                : state.keys.front().atMs;
+        unsigned long next =
+            state.keys.empty() ? state.mouseEvents.front().atMs : state.keys.front().atMs;
         if (mouse) {
             next = std::min(next, state.mouseEvents.front().atMs);
         }
