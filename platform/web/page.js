@@ -1,5 +1,6 @@
 // The page side of the web backend (run before the program starts): the canvas, pointer,
-// touch and keys, the tones, the data files (fetched compressed) with the top-ten table kept in
+// touch and keys, the tones, the program and the data files (fetched compressed, since many
+// hosts send .wasm and data files as they are) with the top-ten table kept in
 // IndexedDB, what a screen reader is told, the offline copy, and the page shown when the
 // program ends.
 'use strict';
@@ -42,23 +43,34 @@
 
   // ---- screen size, in device pixels: the largest whole factor that fits, so that every table
   // pixel is the same size; where that would fill less than three quarters of the window's
-  // limiting side, the window's size (the pixels then differ by one). The place is on whole
-  // device pixels too.
-  const WholeShare = 0.75;
+  // limiting side, as large as fits in 4:3 (the pixels then differ by one). Sizes and places
+  // are whole device pixels that layout holds exactly (it counts in 64ths of a CSS pixel), so
+  // no edge is blurred.
+  const WholeShare = 0.75, LayoutSteps = 64;
   function fitCanvas() {
     const ratio = window.devicePixelRatio || 1;
+    const held = (pixels) => Math.abs(Math.round(pixels * LayoutSteps / ratio) -
+                                      pixels * LayoutSteps / ratio) < 1e-6;
+    const heldBelow = (pixels) => {
+      for (let p = pixels; p > pixels - LayoutSteps && p > 0; p--) if (held(p)) return p;
+      return pixels;
+    };
     const w = Math.round(window.innerWidth * ratio), h = Math.round(window.innerHeight * ratio);
     const fit = Math.min(w / Width, h / Height);
     const whole = Math.floor(fit);
-    const scale = whole >= 1 && whole >= WholeShare * fit ? whole : fit;
-    const width = Math.floor(Width * scale), height = Math.floor(Height * scale);
+    let width = Width * whole, height = Height * whole;
+    if (whole < 1 || whole < WholeShare * fit) {
+      let quarter = Math.floor(fit * Width / 4);  // 4:3 is 4 and 3 quarters
+      while (quarter > 1 && !(held(4 * quarter) && held(3 * quarter))) quarter--;
+      [width, height] = [4 * quarter, 3 * quarter];
+    }
     canvas.style.width = width / ratio + 'px';
     canvas.style.height = height / ratio + 'px';
-    canvas.style.left = Math.floor((w - width) / 2) / ratio + 'px';
-    canvas.style.top = Math.floor((h - height) / 2) / ratio + 'px';
+    canvas.style.left = heldBelow(Math.floor((w - width) / 2)) / ratio + 'px';
+    canvas.style.top = heldBelow(Math.floor((h - height) / 2)) / ratio + 'px';
     canvas.classList.add('sized');
   }
-  // A change of zoom or a move to another screen changes the ratio, not always the window.
+  // A move to a screen of another ratio need not change the window's size.
   function watchRatio() {
     matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener('change', () => {
       fitCanvas();
@@ -107,17 +119,23 @@
     const y = Math.floor((event.clientY - r.top) * Height / r.height);
     return [Math.min(Math.max(x, 0), Width - 1), Math.min(Math.max(y, 0), Height - 1)];
   }
-  // DOM's buttons bits are the driver's: 1 left, 2 right, 4 middle; a finger is the left. A
-  // finger acts where it came down: while it is down its moves are not passed on, so a swipe
-  // across the fan picks one card. After a touch the drawn arrow hides (TouchInput), and a
-  // mouse brings it back.
+  // DOM's buttons bits are the driver's: 1 left, 2 right, 4 middle. A finger is one click of
+  // the left button where it came down, pressed and let go at once: neither moving it nor
+  // holding it down (the game repeats a held button) picks another card. After a touch the
+  // drawn arrow hides (TouchInput), and a mouse brings it back.
   function pointer(event) {
-    const touch = event.pointerType === 'touch';
-    if (touch && event.type === 'pointermove') return;
-    if (!touch || event.type === 'pointerdown') [lastX, lastY] = toPicture(event);
-    buttons = touch ? (event.type === 'pointerdown' ? 1 : 0) : event.buttons & 7;
-    lastKind = touch ? TouchInput : PointerInput;
-    post(lastKind, lastX, lastY, buttons);
+    if (event.pointerType === 'touch') {
+      if (event.type !== 'pointerdown') return;
+      [lastX, lastY] = toPicture(event);
+      lastKind = TouchInput;
+      post(TouchInput, lastX, lastY, 1);
+      post(TouchInput, lastX, lastY, buttons = 0);
+      return;
+    }
+    [lastX, lastY] = toPicture(event);
+    buttons = event.buttons & 7;
+    lastKind = PointerInput;
+    post(PointerInput, lastX, lastY, buttons);
   }
   canvas.addEventListener('pointerdown', (event) => {
     startAudio();
@@ -217,6 +235,14 @@
     return new Uint8Array(await new Response(unpacked).arrayBuffer());
   }
   const data = Promise.all(DataFiles.map(([name]) => fetchData(name)));
+  // The program comes compressed as well; the runtime is handed its instance.
+  const program = fetchData('cribbage.wasm.gz');
+  Module.instantiateWasm = (imports, receiveInstance) => {
+    program.then((bytes) => WebAssembly.instantiate(bytes, imports))
+        .then((result) => receiveInstance(result.instance, result.module),
+              (error) => ended(1, 'the page could not start the program (' + error.message + ')'));
+    return {};  // the exports come with receiveInstance
+  };
   function loadData() {
     Module.addRunDependency('data files');
     data.then((contents) => {

@@ -5,15 +5,15 @@
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE})
 
-# The program: its JavaScript minified (the wasm is built for size already).
+# The program: its JavaScript minified; its wasm, built for size, compressed as the data files.
 execute_process(COMMAND ${TERSER} ${PROGRAM}/cribbage.js --compress --mangle
                         --output ${SITE}/cribbage.js COMMAND_ERROR_IS_FATAL ANY)
-file(COPY ${PROGRAM}/cribbage.wasm DESTINATION ${SITE})
 
-# The data files, compressed: the page unpacks them (page.js), so a host that compresses
-# nothing sends them small. The shipped top ten is 60 bytes.
-foreach(data CRDDKCRI.dat instrcr.dat)
-  execute_process(COMMAND gzip -9 -n -c ${RUN}/${data} OUTPUT_FILE ${SITE}/${data}.gz
+# Compressed: the page unpacks them (page.js), so a host that compresses nothing sends them
+# small. The shipped top ten is 60 bytes.
+foreach(file ${PROGRAM}/cribbage.wasm ${RUN}/CRDDKCRI.dat ${RUN}/instrcr.dat)
+  get_filename_component(name ${file} NAME)
+  execute_process(COMMAND gzip -9 -n -c ${file} OUTPUT_FILE ${SITE}/${name}.gz
                   COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
 file(COPY ${SHIPPED_TOPTEN} DESTINATION ${SITE})
@@ -26,7 +26,7 @@ endforeach()
 
 # What the service worker keeps for offline play: what the page loads (the install icons are
 # the browser's to keep).
-set(kept index.html page.css cribbage.js cribbage.wasm CRDDKCRI.dat.gz instrcr.dat.gz
+set(kept index.html page.css cribbage.js cribbage.wasm.gz CRDDKCRI.dat.gz instrcr.dat.gz
          TopTenC.dat manifest.webmanifest cribbage-48.png)
 set(digests)
 set(FILES)

@@ -271,10 +271,12 @@ def play_to_the_first_show(page):
 def table_size(width, height):
     """The canvas in a window of width x height device pixels: the largest whole factor of
     640 x 480 that fits, unless it fills less than three quarters of the limiting side; then
-    as large as fits."""
+    as large as fits in 4:3 (the page may take a few pixels less, to keep its edges sharp)."""
     fit = min(width / 640, height / 480)
-    scale = int(fit) if int(fit) >= 0.75 * fit else fit
-    return int(640 * scale), int(480 * scale)
+    if int(fit) >= 0.75 * fit:
+        return 640 * int(fit), 480 * int(fit)
+    quarter = int(fit * 160)
+    return 4 * quarter, 3 * quarter
 
 
 def canvas_in_device_pixels(page):
