@@ -1,11 +1,12 @@
 // mkpictures: paints every picture of the game on the headless screen and writes the picture
 // file "CRDDKCRI.dat", each picture stored as getimage makes it at its place in the file.
 //
-//   mkpictures OUTPUT [--sheet PNG] [--icon PNG]
+//   mkpictures OUTPUT [--sheet PNG] [--icon PNG] [--square-icon SIZE PNG]...
 //
 // --sheet also writes a contact sheet of every picture at twice its size, --icon the title icon
-// as a PNG of its own size.
+// as a PNG of its own size, --square-icon the title icon on a square tile of SIZE pixels.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "platform/graphics.h"
 #include "platform/headless.h"
 #include "tools/mkpictures/cards.h"
+#include "tools/mkpictures/icons.h"
 #include "tools/mkpictures/sheet.h"
 #include "tools/mkpictures/tableart.h"
 
@@ -130,22 +132,42 @@ bool WriteFile(const std::vector<unsigned char> &Bytes, const char *Path) {
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: mkpictures OUTPUT [--sheet PNG] [--icon PNG]\n");
+    std::fprintf(
+        stderr,
+        "usage: mkpictures OUTPUT [--sheet PNG] [--icon PNG] [--square-icon SIZE PNG]...\n");
     return 2;
 }
+
+struct SquareIcon {
+    int Size;
+    const char *Path;
+};
+
+constexpr int LargestIcon = 1024;
 
 } // namespace
 
 int main(int argc, char **argv) {
-    if (argc < 2 || argc % 2 != 0) {
+    if (argc < 2) {
         return Usage();
     }
     const char *SheetPath = nullptr, *IconPath = nullptr;
-    for (int i = 2; i < argc; i += 2) {
-        if (std::strcmp(argv[i], "--sheet") == 0) {
+    std::vector<SquareIcon> SquareIcons;
+    for (int i = 2; i < argc;) {
+        const bool HasValue = i + 1 < argc;
+        if (HasValue && std::strcmp(argv[i], "--sheet") == 0) {
             SheetPath = argv[i + 1];
-        } else if (std::strcmp(argv[i], "--icon") == 0) {
+            i += 2;
+        } else if (HasValue && std::strcmp(argv[i], "--icon") == 0) {
             IconPath = argv[i + 1];
+            i += 2;
+        } else if (i + 2 < argc && std::strcmp(argv[i], "--square-icon") == 0) {
+            const int Size = std::atoi(argv[i + 1]);
+            if (Size < 1 || Size > LargestIcon) {
+                return Usage();
+            }
+            SquareIcons.push_back({Size, argv[i + 2]});
+            i += 3;
         } else {
             return Usage();
         }
@@ -176,6 +198,13 @@ int main(int argc, char **argv) {
     if (IconPath != nullptr && !sheet::WritePicturePng(File.Data(), TPIconOffset, IconPath)) {
         std::fprintf(stderr, "mkpictures: cannot write %s\n", IconPath);
         return 1;
+    }
+    const paint::Pixels TitleIcon = sheet::Decode(File.Data().data() + TPIconOffset);
+    for (const SquareIcon &Icon : SquareIcons) {
+        if (!icons::WriteSquareIcon(TitleIcon, Icon.Size, Icon.Path)) {
+            std::fprintf(stderr, "mkpictures: cannot write %s\n", Icon.Path);
+            return 1;
+        }
     }
     return 0;
 }

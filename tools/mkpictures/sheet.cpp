@@ -16,14 +16,6 @@ constexpr int Scale = 2;
 constexpr int Gap = 8;
 constexpr unsigned char Background[3] = {72, 72, 72};
 
-// The standard 16 colours.
-constexpr unsigned char Palette[16][3] = {
-    {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
-    {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
-    {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
-    {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
-};
-
 struct Placed {
     Pixels Picture;
     int x, y;
@@ -85,7 +77,8 @@ Layout LayOut(const std::vector<unsigned char> &File) {
     return l;
 }
 
-bool WriteRgbPng(FILE *Out, const std::vector<unsigned char> &Rgb, int Width, int Height) {
+bool WritePng(FILE *Out, const std::vector<unsigned char> &Bytes, int Width, int Height,
+              bool Alpha) {
     png_structp Png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop Info = Png ? png_create_info_struct(Png) : nullptr;
     if (Info == nullptr || setjmp(png_jmpbuf(Png)) != 0) {
@@ -93,28 +86,29 @@ bool WriteRgbPng(FILE *Out, const std::vector<unsigned char> &Rgb, int Width, in
         return false;
     }
     png_init_io(Png, Out);
-    png_set_IHDR(Png, Info, Width, Height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(Png, Info, Width, Height, 8, Alpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(Png, Info);
+    const size_t RowBytes = static_cast<size_t>(Width) * (Alpha ? 4 : 3);
     for (int y = 0; y < Height; y++) {
-        png_write_row(Png, &Rgb[static_cast<size_t>(y) * Width * 3]);
+        png_write_row(Png, &Bytes[y * RowBytes]);
     }
     png_write_end(Png, nullptr);
     png_destroy_write_struct(&Png, &Info);
     return true;
 }
 
-bool WritePngFile(const std::string &Path, const std::vector<unsigned char> &Rgb, int Width,
-                  int Height) {
+} // namespace
+
+bool WritePngFile(const std::string &Path, const std::vector<unsigned char> &Bytes, int Width,
+                  int Height, bool Alpha) {
     FILE *Out = std::fopen(Path.c_str(), "wb");
     if (Out == nullptr) {
         return false;
     }
-    const bool Written = WriteRgbPng(Out, Rgb, Width, Height);
+    const bool Written = WritePng(Out, Bytes, Width, Height, Alpha);
     return std::fclose(Out) == 0 && Written;
 }
-
-} // namespace
 
 Pixels Decode(const unsigned char *Image) {
     Pixels p;
@@ -156,7 +150,7 @@ bool WriteContactSheet(const std::vector<unsigned char> &File, const std::string
         }
     }
 
-    return WritePngFile(Path, Rgb, Width, Height);
+    return WritePngFile(Path, Rgb, Width, Height, false);
 }
 
 bool WritePicturePng(const std::vector<unsigned char> &File, long Offset, const std::string &Path) {
@@ -165,7 +159,7 @@ bool WritePicturePng(const std::vector<unsigned char> &File, long Offset, const 
     for (size_t i = 0; i < Picture.Colour.size(); i++) {
         std::copy(Palette[Picture.Colour[i]], Palette[Picture.Colour[i]] + 3, &Rgb[i * 3]);
     }
-    return WritePngFile(Path, Rgb, Picture.Width, Picture.Height);
+    return WritePngFile(Path, Rgb, Picture.Width, Picture.Height, false);
 }
 
 } // namespace sheet

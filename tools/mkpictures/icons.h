@@ -1,0 +1,13 @@
+#pragma once
+// The square desktop icons, made from the title icon.
+#include <string>
+
+#include "tools/mkpictures/paint.h"
+
+namespace icons {
+
+// The picture centred on a tile of the table colour with rounded corners, resampled to Size x
+// Size pixels, as an RGBA PNG. False if it could not be written.
+bool WriteSquareIcon(const paint::Pixels &Picture, int Size, const std::string &Path);
+
+} // namespace icons
