@@ -184,6 +184,7 @@ def first_visit(page, server):
                            {'offline': False, 'latency': 0, 'downloadThroughput': -1,
                             'uploadThroughput': -1})
     kept = page.d.execute_async_script('''const done = arguments[arguments.length - 1];
+        setTimeout(() => done(false), 10000);
         navigator.serviceWorker.ready.then(() => done(true), () => done(false));''')
     page.check(kept, 'the service worker is ready')
     time.sleep(1)  # its copies are fetched
@@ -332,6 +333,11 @@ def arrow_region(point):
     return (point[0], point[1], point[0] + 16, point[1] + 20)
 
 
+def asks_to_turn(page):
+    return page.js('''const turn = document.getElementById('turn');
+                      return turn !== null && getComputedStyle(turn).display !== 'none';''')
+
+
 def phone_metrics(page, width, height):
     page.d.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
         'width': width, 'height': height, 'deviceScaleFactor': 3, 'mobile': True,
@@ -353,8 +359,7 @@ def phone(build, artifacts):
         seed_table(page)
         page.d.refresh()
         page.wait_for('the title page', lambda: page.pixel(0, 240) == LIGHT_GREY)
-        page.check(page.js("return getComputedStyle(document.getElementById('turn')).display")
-                   == 'none', 'in landscape the page does not ask to be turned')
+        page.check(not asks_to_turn(page), 'in landscape the page does not ask to be turned')
         page.check(page.js('return window.cribbageTones.running;') is False,
                    'no sound before the first tap')
         page.tap((320, 240))
@@ -437,9 +442,8 @@ def phone(build, artifacts):
         page.check(('ABC', 0) in table, f'the initials typed count once each: {table}')
 
         phone_metrics(page, PHONE[1], PHONE[0])
-        page.shot('phone-portrait')
-        page.check(page.js("return getComputedStyle(document.getElementById('turn')).display")
-                   != 'none', 'upright, the page asks to be turned')
+        screenshot_rgb(page, artifacts, 'phone-portrait')  # the page, not only its canvas
+        page.check(asks_to_turn(page), 'upright, the page asks to be turned')
         errors = page.console_errors()
         page.check(not errors, f'no console errors: {errors}')
     except Exception as error:
