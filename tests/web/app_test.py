@@ -287,30 +287,34 @@ def offline(page, server, artifacts):
                == entries, 'the stored table is the one kept')
 
 
-def desktop(build, artifacts):
-    profile = tempfile.mkdtemp(prefix='cribbage-app-')
-    server = counting_server(os.path.join(build, 'site'))
-    driver = start_chromium(profile, WINDOW)
+def session(name, window, server, artifacts, steps):
+    """Runs the steps in a fresh Chromium with a profile of its own; returns the failures."""
+    profile = tempfile.mkdtemp(prefix=f'cribbage-{name}-')
+    driver = start_chromium(profile, window)
     page = Page(driver, artifacts)
     try:
-        first_visit(page, server)
-        check_installable(page)
-        check_policy_and_layout(page)
-        check_keyboard_and_reader(page)
-        check_message_spoken(page)
-        check_device_pixels(page, server.url, artifacts)
-        check_size_without_script(page, server.url)
-        offline(page, server, artifacts)
+        steps(page)
         errors = [e for e in page.console_errors() if 'net::ERR' not in e]
         page.check(not errors, f'no console errors: {errors}')
-    except Exception as error:
+    except Exception as error:  # a failed step, reported like a failed check
         page.fail(f'{type(error).__name__}: {error}')
-        page.shot('desktop-failure')
+        page.shot(f'{name}-failure')
     finally:
         driver.quit()
         server.close()
         shutil.rmtree(profile, ignore_errors=True)
     return page.failures
+
+
+def desktop(page, server, artifacts):
+    first_visit(page, server)
+    check_installable(page)
+    check_policy_and_layout(page)
+    check_keyboard_and_reader(page)
+    check_message_spoken(page)
+    check_device_pixels(page, server.url, artifacts)
+    check_size_without_script(page, server.url)
+    offline(page, server, artifacts)  # the server stops there
 
 
 # ---- the phone
@@ -346,114 +350,99 @@ def phone_metrics(page, width, height):
     time.sleep(0.4)
 
 
-def phone(build, artifacts):
-    profile = tempfile.mkdtemp(prefix='cribbage-phone-')
-    server = Server(os.path.join(build, 'site'))
-    driver = start_chromium(profile, (900, 500))
-    page = Page(driver, artifacts)
-    try:
-        page.d.execute_cdp_cmd('Emulation.setTouchEmulationEnabled',
-                               {'enabled': True, 'maxTouchPoints': 5})
-        phone_metrics(page, *PHONE)
-        page.load_title(server.url)
-        seed_table(page)
-        page.d.refresh()
-        page.wait_for('the title page', lambda: page.pixel(0, 240) == LIGHT_GREY)
-        page.check(not asks_to_turn(page), 'in landscape the page does not ask to be turned')
-        page.check(page.js('return window.cribbageTones.running;') is False,
-                   'no sound before the first tap')
-        page.tap((320, 240))
-        page.wait_for('the menu', lambda: page.pixel(268, 360) == LIGHT_BLUE)
-        page.wait_for('the sound started by the first tap',
-                      lambda: page.js('return window.cribbageTones.running;'), timeout=5)
+def phone(page, server, artifacts):
+    page.d.execute_cdp_cmd('Emulation.setTouchEmulationEnabled',
+                           {'enabled': True, 'maxTouchPoints': 5})
+    phone_metrics(page, *PHONE)
+    page.load_title(server.url)
+    seed_table(page)
+    page.d.refresh()
+    page.wait_for('the title page', lambda: page.pixel(0, 240) == LIGHT_GREY)
+    page.check(not asks_to_turn(page), 'in landscape the page does not ask to be turned')
+    page.check(page.js('return window.cribbageTones.running;') is False,
+               'no sound before the first tap')
+    page.tap((320, 240))
+    page.wait_for('the menu', lambda: page.pixel(268, 360) == LIGHT_BLUE)
+    page.wait_for('the sound started by the first tap',
+                  lambda: page.js('return window.cribbageTones.running;'), timeout=5)
 
-        # the arrow: hidden after a touch, back with a mouse, hidden again after a touch
-        spot = (560, 200)
-        page.tap(spot)
-        touched = page.region(arrow_region(spot))
-        canvas = page.d.find_element('id', 'screen')
-        r = page.js('return document.getElementById("screen").getBoundingClientRect().toJSON();')
-        ActionChains(page.d).move_to_element_with_offset(
-            canvas, int((spot[0] + 0.5) * r['width'] / 640 - r['width'] / 2),
-            int((spot[1] + 0.5) * r['height'] / 480 - r['height'] / 2)).perform()
-        time.sleep(0.4)
-        page.check(page.region(arrow_region(spot)) != touched, 'a mouse brings the arrow back')
-        page.tap(spot)
-        time.sleep(0.3)
-        page.check(page.region(arrow_region(spot)) == touched, 'a touch hides the arrow')
+    # the arrow: hidden after a touch, back with a mouse, hidden again after a touch
+    spot = (560, 200)
+    page.tap(spot)
+    touched = page.region(arrow_region(spot))
+    canvas = page.d.find_element('id', 'screen')
+    r = page.js('return document.getElementById("screen").getBoundingClientRect().toJSON();')
+    ActionChains(page.d).move_to_element_with_offset(
+        canvas, int((spot[0] + 0.5) * r['width'] / 640 - r['width'] / 2),
+        int((spot[1] + 0.5) * r['height'] / 480 - r['height'] / 2)).perform()
+    time.sleep(0.4)
+    page.check(page.region(arrow_region(spot)) != touched, 'a mouse brings the arrow back')
+    page.tap(spot)
+    time.sleep(0.3)
+    page.check(page.region(arrow_region(spot)) == touched, 'a touch hides the arrow')
 
-        # a game by touch: the lay-away with a swipe that must pick one card only
-        page.tap(NEW_GAME_ON_TITLE)
-        page.wait_for('the lay-away wait', lambda: page.d.find_element('id', 'message')
-                      .get_attribute('textContent') == 'LAY CARDS')
-        page.shot('phone-deal')
-        page.tap(LAY_AWAY)
-        page.wait_for('LAY AWAY CARDS pressed', lambda: page.pixel(35, 376) == YELLOW)
-        swipe(page, FAN)
-        time.sleep(0.8)
-        page.check(page.pixel(395, 400) != CYAN, 'a swipe across the fan picks one card only')
-        page.tap(FAN[3])
-        page.wait_for('four cards left', lambda: page.pixel(395, 400) == CYAN)
-        page.shot('phone-laid')
+    # a game by touch: the lay-away with a swipe that must pick one card only
+    page.tap(NEW_GAME_ON_TITLE)
+    page.wait_for('the lay-away wait', lambda: page.d.find_element('id', 'message')
+                  .get_attribute('textContent') == 'LAY CARDS')
+    page.shot('phone-deal')
+    page.tap(LAY_AWAY)
+    page.wait_for('LAY AWAY CARDS pressed', lambda: page.pixel(35, 376) == YELLOW)
+    swipe(page, FAN)
+    time.sleep(0.8)
+    page.check(page.pixel(395, 400) != CYAN, 'a swipe across the fan picks one card only')
+    page.tap(FAN[3])
+    page.wait_for('four cards left', lambda: page.pixel(395, 400) == CYAN)
+    page.shot('phone-laid')
 
-        # BIG WINNERS and the instructions, left by taps
-        page.tap(MENU)
-        page.wait_for('the menu in the game', lambda: page.pixel(33, 60) == LIGHT_BLUE)
-        page.tap(BIG_WINNERS_IN_GAME)
-        page.text_screen('BIG WINNERS')
-        time.sleep(0.3)
+    # BIG WINNERS and the instructions, left by taps
+    page.tap(MENU)
+    page.wait_for('the menu in the game', lambda: page.pixel(33, 60) == LIGHT_BLUE)
+    page.tap(BIG_WINNERS_IN_GAME)
+    page.text_screen('BIG WINNERS')
+    time.sleep(0.3)
+    page.tap((320, 300))
+    page.wait_for('the menu after BIG WINNERS', lambda: page.pixel(268, 360) == LIGHT_BLUE)
+    page.tap(INSTRUCTIONS_ON_TITLE)
+    page.text_screen('the instructions')
+    time.sleep(0.3)
+    first = page.region(INSTRUCTION_ROWS)
+    page.tap((320, 300))
+    page.wait_for('the second page', lambda: page.region(INSTRUCTION_ROWS) != first)
+    page.tap((320, 60))
+    page.wait_for('the first page again', lambda: page.region(INSTRUCTION_ROWS) == first)
+    for _ in range(8):  # seven pages on, then the last page is left
         page.tap((320, 300))
-        page.wait_for('the menu after BIG WINNERS', lambda: page.pixel(268, 360) == LIGHT_BLUE)
-        page.tap(INSTRUCTIONS_ON_TITLE)
-        page.text_screen('the instructions')
-        time.sleep(0.3)
-        first = page.region(INSTRUCTION_ROWS)
-        page.tap((320, 300))
-        page.wait_for('the second page', lambda: page.region(INSTRUCTION_ROWS) != first)
-        page.tap((320, 60))
-        page.wait_for('the first page again', lambda: page.region(INSTRUCTION_ROWS) == first)
-        for _ in range(8):  # seven pages on, then the last page is left
-            page.tap((320, 300))
-            time.sleep(0.2)
-        page.wait_for('the menu after the instructions',
-                      lambda: page.pixel(268, 360) == LIGHT_BLUE)
+        time.sleep(0.2)
+    page.wait_for('the menu after the instructions',
+                  lambda: page.pixel(268, 360) == LIGHT_BLUE)
 
-        # the initials from the phone's keyboard
-        page.tap(EXIT_GAME_ON_TITLE)
-        page.wait_for('the initials editor', lambda: page.pixel(*CONGRATULATIONS_FRAME) == RED)
-        page.wait_for('the text field for the phone keyboard',
-                      lambda: page.js("return document.activeElement.id === 'typing';"), 5)
-        page.tap((320, 400))  # a tap meanwhile keeps the keyboard up and counts for nothing
-        page.check(page.js("return document.activeElement.id === 'typing';"),
-                   'a tap in the editor keeps the keyboard')
-        page.d.execute_cdp_cmd('Input.insertText', {'text': 'ab'})
-        time.sleep(0.3)
-        page.keys('c')
-        page.shot('phone-initials')
-        page.d.execute_cdp_cmd('Input.dispatchKeyEvent', {
-            'type': 'keyDown', 'key': 'Enter', 'code': 'Enter', 'windowsVirtualKeyCode': 13})
-        page.d.execute_cdp_cmd('Input.dispatchKeyEvent', {
-            'type': 'keyUp', 'key': 'Enter', 'code': 'Enter', 'windowsVirtualKeyCode': 13})
-        page.wait_for('the top ten', lambda: page.pixel(*TOP_TEN_FRAME) == RED)
-        page.shot('phone-top-ten')
-        page.tap((320, 300))
-        page.check(page.ended()[0] == 0, 'a tap leaves the top ten and the game ends')
-        table = decode_table(page.js("return Array.from(FS.readFile('/stored/TopTenC.dat'));"))
-        page.check(('ABC', 0) in table, f'the initials typed count once each: {table}')
+    # the initials from the phone's keyboard
+    page.tap(EXIT_GAME_ON_TITLE)
+    page.wait_for('the initials editor', lambda: page.pixel(*CONGRATULATIONS_FRAME) == RED)
+    page.wait_for('the text field for the phone keyboard',
+                  lambda: page.js("return document.activeElement.id === 'typing';"), 5)
+    page.tap((320, 400))  # a tap meanwhile keeps the keyboard up and counts for nothing
+    page.check(page.js("return document.activeElement.id === 'typing';"),
+               'a tap in the editor keeps the keyboard')
+    page.d.execute_cdp_cmd('Input.insertText', {'text': 'ab'})
+    time.sleep(0.3)
+    page.keys('c')
+    page.shot('phone-initials')
+    page.d.execute_cdp_cmd('Input.dispatchKeyEvent', {
+        'type': 'keyDown', 'key': 'Enter', 'code': 'Enter', 'windowsVirtualKeyCode': 13})
+    page.d.execute_cdp_cmd('Input.dispatchKeyEvent', {
+        'type': 'keyUp', 'key': 'Enter', 'code': 'Enter', 'windowsVirtualKeyCode': 13})
+    page.wait_for('the top ten', lambda: page.pixel(*TOP_TEN_FRAME) == RED)
+    page.shot('phone-top-ten')
+    page.tap((320, 300))
+    page.check(page.ended()[0] == 0, 'a tap leaves the top ten and the game ends')
+    table = decode_table(page.js("return Array.from(FS.readFile('/stored/TopTenC.dat'));"))
+    page.check(('ABC', 0) in table, f'the initials typed count once each: {table}')
 
-        phone_metrics(page, PHONE[1], PHONE[0])
-        screenshot_rgb(page, artifacts, 'phone-portrait')  # the page, not only its canvas
-        page.check(asks_to_turn(page), 'upright, the page asks to be turned')
-        errors = page.console_errors()
-        page.check(not errors, f'no console errors: {errors}')
-    except Exception as error:
-        page.fail(f'{type(error).__name__}: {error}')
-        page.shot('phone-failure')
-    finally:
-        driver.quit()
-        server.close()
-        shutil.rmtree(profile, ignore_errors=True)
-    return page.failures
+    phone_metrics(page, PHONE[1], PHONE[0])
+    screenshot_rgb(page, artifacts, 'phone-portrait')  # the page, not only its canvas
+    page.check(asks_to_turn(page), 'upright, the page asks to be turned')
 
 
 def main():
@@ -461,7 +450,12 @@ def main():
     artifacts = os.path.join(build, 'artifacts', 'app')
     os.makedirs(artifacts, exist_ok=True)
     find('convert', 'CONVERT')
-    failures = desktop(build, artifacts) + phone(build, artifacts)
+    site = os.path.join(build, 'site')
+    desk, handheld = counting_server(site), Server(site)
+    failures = (session('desktop', WINDOW, desk, artifacts,
+                        lambda page: desktop(page, desk, artifacts)) +
+                session('phone', (900, 500), handheld, artifacts,
+                        lambda page: phone(page, handheld, artifacts)))
     print(f'screenshots in {artifacts}')
     if failures:
         print(f'{len(failures)} checks failed')
