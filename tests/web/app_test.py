@@ -359,6 +359,10 @@ def phone(page, server, artifacts):
     page.d.refresh()
     page.wait_for('the title page', lambda: page.pixel(0, 240) == LIGHT_GREY)
     page.check(not asks_to_turn(page), 'in landscape the page does not ask to be turned')
+    phone_metrics(page, PHONE[1], PHONE[0])
+    screenshot_rgb(page, artifacts, 'phone-portrait')  # the page, not only its canvas
+    page.check(asks_to_turn(page), 'upright, the page asks to be turned')
+    phone_metrics(page, *PHONE)
     page.check(page.js('return window.cribbageTones.running;') is False,
                'no sound before the first tap')
     page.tap((320, 240))
@@ -437,12 +441,12 @@ def phone(page, server, artifacts):
     page.shot('phone-top-ten')
     page.tap((320, 300))
     page.check(page.ended()[0] == 0, 'a tap leaves the top ten and the game ends')
+    version = page.d.find_element('css selector', '#ended .version').text
+    page.check(version.startswith('Cribbage ') and version[9:10].isdigit(),
+               f'the ended page names the version: {version!r}')
     table = decode_table(page.js("return Array.from(FS.readFile('/stored/TopTenC.dat'));"))
     page.check(('ABC', 0) in table, f'the initials typed count once each: {table}')
 
-    phone_metrics(page, PHONE[1], PHONE[0])
-    screenshot_rgb(page, artifacts, 'phone-portrait')  # the page, not only its canvas
-    page.check(asks_to_turn(page), 'upright, the page asks to be turned')
 
 
 def main():
