@@ -287,6 +287,38 @@ def offline(page, server, artifacts):
                == entries, 'the stored table is the one kept')
 
 
+def served(page, path):
+    """The file as the page gets it now (through its service worker)."""
+    return page.d.execute_async_script('''const done = arguments[arguments.length - 1];
+        fetch(arguments[0]).then((r) => r.text()).then(done, (e) => done('failed: ' + e));''',
+                                       path)
+
+
+def new_build(page, server, folder):
+    """A new build on the host: the page in use keeps the old one whole, the next start takes
+    the new one whole and leaves only its cache."""
+    with open(os.path.join(folder, 'page.css')) as f:
+        old_style = f.read()
+    with open(os.path.join(folder, 'sw.js')) as f:
+        worker = f.read()
+    old_cache = worker.split("const Build = '")[1].split("'")[0]
+    with open(os.path.join(folder, 'page.css'), 'a') as f:
+        f.write('/* the next build */\n')
+    with open(os.path.join(folder, 'sw.js'), 'w') as f:
+        f.write(worker.replace(old_cache, old_cache + '-next'))
+    page.load_title(server.url)
+    page.wait_for('the new build found and waiting', lambda: page.d.execute_async_script(
+        '''const done = arguments[arguments.length - 1];
+           navigator.serviceWorker.getRegistration().then((r) => done(!!(r && r.waiting)));'''))
+    page.check(served(page, 'page.css') == old_style, 'the page in use keeps the old build')
+    page.load_title(server.url)
+    page.wait_for('the new build in use',
+                  lambda: served(page, 'page.css').endswith('/* the next build */\n'))
+    caches = page.d.execute_async_script('''const done = arguments[arguments.length - 1];
+        caches.keys().then(done);''')
+    page.check(caches == [old_cache + '-next'], f'only the new build is kept: {caches}')
+
+
 def session(name, window, server, artifacts, steps):
     """Runs the steps in a fresh Chromium with a profile of its own; returns the failures."""
     profile = tempfile.mkdtemp(prefix=f'cribbage-{name}-')
@@ -306,8 +338,9 @@ def session(name, window, server, artifacts, steps):
     return page.failures
 
 
-def desktop(page, server, artifacts):
+def desktop(page, server, folder, artifacts):
     first_visit(page, server)
+    new_build(page, server, folder)
     check_installable(page)
     check_policy_and_layout(page)
     check_keyboard_and_reader(page)
@@ -455,11 +488,14 @@ def main():
     os.makedirs(artifacts, exist_ok=True)
     find('convert', 'CONVERT')
     site = os.path.join(build, 'site')
-    desk, handheld = counting_server(site), Server(site)
+    host = tempfile.mkdtemp(prefix='cribbage-host-')  # a copy, for a new build on the host
+    shutil.copytree(site, host, dirs_exist_ok=True)
+    desk, handheld = counting_server(host), Server(site)
     failures = (session('desktop', WINDOW, desk, artifacts,
-                        lambda page: desktop(page, desk, artifacts)) +
+                        lambda page: desktop(page, desk, host, artifacts)) +
                 session('phone', (900, 500), handheld, artifacts,
                         lambda page: phone(page, handheld, artifacts)))
+    shutil.rmtree(host, ignore_errors=True)
     print(f'screenshots in {artifacts}')
     if failures:
         print(f'{len(failures)} checks failed')
