@@ -173,8 +173,8 @@ void BeforeMouseRead() {
     PresentIfChanged();
 }
 
+// Only a wait for typed keys brings up a phone's keyboard, not a key taken that was there.
 int ReadKey(bool orPress) {
-    WantTyping(!orPress);
     for (;;) {
         TakeInput();
         const unsigned untilFrame = PresentIfChanged();
@@ -186,6 +186,7 @@ int ReadKey(bool orPress) {
         if (orPress && platform::MousePressWaiting()) {
             return PressedNotKey;
         }
+        WantTyping(!orPress);
         SleepFor(untilFrame);
     }
 }

@@ -451,6 +451,9 @@ def storage_fails(page):
     page.check(status == 1, 'a failed rewrite ends with status 1')
     status = page.d.find_element('id', 'status').text
     page.check('could not be saved' in status, f'the page says the table was not saved: {status!r}')
+    errors = page.console_errors()  # the program's reason, on its standard error
+    page.check(errors and all('could not be stored' in e for e in errors),
+               f'the console tells why, and nothing else: {errors}')
     page.d.refresh()
     page.wait_for('the title page', lambda: page.pixel(0, 240) == LIGHT_GREY)
     page.check(page.js("return Array.from(FS.readFile('/stored/TopTenC.dat'));") == seeded,
