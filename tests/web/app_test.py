@@ -2,14 +2,15 @@
 """The web page as an app a player keeps, in a real headless Chromium.
 
 On the desktop: the bytes of a first visit from a server that compresses nothing and the time
-to the title page over a slow link, the install check, no breach of the strict content
-security policy, no layout shift, Tab left to the browser, the canvas's accessible name and the
-message line in a live region, the table in device pixels at three pixel ratios, and a reload
-with the server stopped that starts the game and shows the stored table in BIG WINNERS.
-On a phone (touch alone, landscape): the first tap starts the sound, the drawn arrow hides after
-a touch and comes back with a mouse, a swipe picks one card, the instructions and BIG WINNERS
-are left by taps, the initials come from the phone's keyboard; upright, the page asks to be
-turned.
+to the title page over a slow link, a new build on the host taken whole, the install check, no
+breach of the strict content security policy, no layout shift, Tab left to the browser, the
+canvas's accessible name and the message line in a live region, the table in device pixels at
+three pixel ratios, and a reload with the server stopped that starts the game and shows the
+stored table in BIG WINNERS.
+On a phone, with the page under a path of the host (touch alone, landscape): the first tap
+starts the sound, the drawn arrow hides after a touch and comes back with a mouse, a swipe picks
+one card, the instructions and BIG WINNERS are left by taps, the initials come from the phone's
+keyboard; upright, the page asks to be turned.
 
 Usage: app_test.py BUILD_WEB_DIR (the page is served from BUILD_WEB_DIR/site/). Screenshots go
 to BUILD_WEB_DIR/artifacts/app/. Exit status 0 when every check passed, 1 when one failed, 77
@@ -384,10 +385,11 @@ def phone_metrics(page, width, height):
 
 
 def phone(page, server, artifacts):
+    """The page under a path of the host (its links are relative), played by touch."""
     page.d.execute_cdp_cmd('Emulation.setTouchEmulationEnabled',
                            {'enabled': True, 'maxTouchPoints': 5})
     phone_metrics(page, *PHONE)
-    page.load_title(server.url)
+    page.load_title(server.url + 'site/')
     seed_table(page)
     page.d.refresh()
     page.wait_for('the title page', lambda: page.pixel(0, 240) == LIGHT_GREY)
@@ -490,7 +492,7 @@ def main():
     site = os.path.join(build, 'site')
     host = tempfile.mkdtemp(prefix='cribbage-host-')  # a copy, for a new build on the host
     shutil.copytree(site, host, dirs_exist_ok=True)
-    desk, handheld = counting_server(host), Server(site)
+    desk, handheld = counting_server(host), Server(build)  # the phone's page under site/
     failures = (session('desktop', WINDOW, desk, artifacts,
                         lambda page: desktop(page, desk, host, artifacts)) +
                 session('phone', (900, 500), handheld, artifacts,
