@@ -14,13 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // $1 the run folder, $2 the game. Points are table pixels; the window shows them twice as big.
-const char *Script = R"SH(#!/bin/sh
-cd "$1"
-"$2" > out.txt 2> err.txt &
-pid=$!
-fail() { kill $pid 2>/dev/null; echo "$*" > status.txt; exit 1; }
-wid=$(timeout 20 xdotool search --sync --name '^Cribbage$' | head -1)
-[ -n "$wid" ] || fail "no window"
+const char *Clicks = R"SH(
 colour() {
   import -window "$wid" shot.png
   convert shot.png -format "%[hex:u.p{$(($1 * 2 + 1)),$(($2 * 2 + 1))}]" info:
@@ -72,12 +66,14 @@ int Differing(const support::WindowShot &a, const support::WindowShot &b) {
 }
 
 TEST(TextScreenWindow, ClicksPageTheInstructionsAndLeaveBothScreens) {
-    if (!support::OnPath("xvfb-run") || !support::OnPath("xdotool") || !support::OnPath("import")) {
+    if (!support::WindowToolsThere()) {
         GTEST_SKIP() << "xvfb-run, xdotool or imagemagick is not installed";
     }
     const support::RunFolder Folder;
     const fs::path &Dir = Folder.Path();
-    ASSERT_EQ(support::RunUnderXvfb(Script, Dir, CRIBBAGE_GAME, 90), 0)
+    ASSERT_EQ(
+        support::RunUnderXvfb(std::string(support::GameInWindow) + Clicks, Dir, CRIBBAGE_GAME, 90),
+        0)
         << support::ReadFile(Dir / "status.txt") << support::ReadFile(Dir / "err.txt");
     EXPECT_EQ(support::ReadFile(Dir / "status.txt"), "ok\n");
     const support::WindowShot Page1(Dir / "page1.png"), Page2(Dir / "page2.png"),
