@@ -1,8 +1,7 @@
 // The page side of the web backend (run before the program starts): the canvas, pointer,
 // touch and keys, the tones, the program and the data files (fetched compressed, since many
-// hosts send .wasm and data files as they are) with the top-ten table kept in
-// IndexedDB, what a screen reader is told, the offline copy, and the page shown when the
-// program ends.
+// hosts send .wasm and data files as they are) with the top-ten table kept in IndexedDB, what
+// a screen reader is told, the offline copy, and the page shown when the program ends.
 'use strict';
 
 (function () {
