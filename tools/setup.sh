@@ -7,14 +7,14 @@ set -euo pipefail
 
 play_packages=(
   cmake make g++ pkg-config
-  libsdl2-dev libpng-dev
+  libsdl2-dev libpng-dev libx11-dev
 )
 web_packages=(emscripten terser)
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   hershey-fonts-data
-  xvfb xauth xdotool imagemagick sox
-  libx11-dev clang-14 libclang-rt-14-dev
+  xvfb xauth xdotool imagemagick sox openbox
+  clang-14 libclang-rt-14-dev
   dpkg-dev file desktop-file-utils appstream
   googletest chromium chromium-driver python3-selenium
 )

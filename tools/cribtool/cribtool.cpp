@@ -94,7 +94,7 @@ std::string HelpFor(const std::string &Command) {
             return h.Text;
         }
     }
-    throw InputError("unknown command \"" + Command + "\" (" + Commands + ")");
+    throw InputError("unknown command \"" + Shortened(Command) + "\" (" + Commands + ")");
 }
 
 // The words after the command: its options (flags map to "") and the cards.
@@ -124,7 +124,7 @@ Words Split(const std::string &Command, const std::vector<std::string> &Args,
             }
             Result.Options[Arg] = Args[++i];
         } else {
-            throw InputError("unknown option " + Arg + " for " + Command);
+            throw InputError("unknown option " + Shortened(Arg) + " for " + Command);
         }
     }
     return Result;
@@ -332,7 +332,7 @@ std::string Run(const std::vector<std::string> &Args) {
     if (Command == "advise") {
         return Advise(Split(Command, Rest, {"--tsv"}, {"--dealer"}));
     }
-    throw InputError("unknown command \"" + Command + "\" (" + Commands + ")");
+    throw InputError("unknown command \"" + Shortened(Command) + "\" (" + Commands + ")");
 }
 
 } // namespace
