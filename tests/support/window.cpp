@@ -22,19 +22,6 @@ bool OnPath(const std::string &program) {
     return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-bool WindowToolsThere() {
-    return OnPath("xvfb-run") && OnPath("xdotool") && OnPath("import");
-}
-
-const char *const GameInWindow = R"SH(#!/bin/sh
-cd "$1"
-"$2" > out.txt 2> err.txt &
-pid=$!
-fail() { kill $pid 2>/dev/null; echo "$*" > status.txt; exit 1; }
-wid=$(timeout 20 xdotool search --sync --name '^Cribbage$' | head -1)
-[ -n "$wid" ] || fail "no window"
-)SH";
-
 std::string ReadFile(const fs::path &file) {
     std::ifstream in(file);
     std::stringstream text;

@@ -10,12 +10,6 @@
 namespace support {
 
 bool OnPath(const std::string &program);
-// Whether xvfb-run, xdotool and ImageMagick's import are there for a window test.
-bool WindowToolsThere();
-// The start of a window test's script: the game ($2) started in the run folder ($1) with its
-// output in out.txt and err.txt, its process in $pid, fail to stop it with a reason in
-// status.txt, and its window in $wid.
-extern const char *const GameInWindow;
 std::string ReadFile(const std::filesystem::path &file); // empty when it cannot be read
 
 // Writes the script to Dir/run.sh and runs `sh run.sh Dir Program` under xvfb-run, on a

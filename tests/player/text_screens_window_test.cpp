@@ -1,6 +1,6 @@
 // The text screens in the real window on a virtual X display: clicks page the instructions and
 // leave them and BIG WINNERS, as taps do on the web page. Real X11 clicks from xdotool.
-#include "tests/support/folders.h"
+#include "game_window.h"
 #include "tests/support/window.h"
 
 #include <gtest/gtest.h>
@@ -13,42 +13,28 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// $1 the run folder, $2 the game. Points are table pixels; the window shows them twice as big.
+// After the menu on the title page (game_window::ToTheMenu); every click is given time to be
+// answered.
 const char *Clicks = R"SH(
-colour() {
-  import -window "$wid" shot.png
-  convert shot.png -format "%[hex:u.p{$(($1 * 2 + 1)),$(($2 * 2 + 1))}]" info:
+wait_click() {
+  click "$1" "$2"
+  sleep 0.3
 }
-until_shows() {
-  for i in $(seq 1 40); do
-    [ "$(colour "$1" "$2")" = "$3" ] && return
-    sleep 0.25
-  done
-  fail "no $4 on the screen after ten seconds"
-}
-click() {
-  xdotool mousemove --window "$wid" $(($1 * 2)) $(($2 * 2)) click 1
-  sleep 0.6
-}
-until_shows 0 240 AAAAAA "title page"
-xdotool windowfocus --sync "$wid"
-xdotool key space
-until_shows 268 360 5555FF "menu"
-click 300 374  # INSTRUCTIONS
+wait_click 300 374  # INSTRUCTIONS
 until_shows 60 48 0000AA "instructions frame"
 sleep 0.5
 import -window "$wid" page1.png
-click 320 300
+wait_click 320 300
 import -window "$wid" page2.png
-click 320 60   # in the top quarter: back
+wait_click 320 60   # in the top quarter: back
 import -window "$wid" back.png
-for i in 1 2 3 4 5 6 7; do click 320 300; done
+for i in 1 2 3 4 5 6 7; do wait_click 320 300; done
 import -window "$wid" page8.png
-click 320 300  # on the last page: leaves
+wait_click 320 300  # on the last page: leaves
 until_shows 268 360 5555FF "menu after the instructions"
-click 300 390  # BIG WINNERS
+wait_click 300 390  # BIG WINNERS
 until_shows 164 96 AA0000 "top-ten frame"
-click 320 300
+wait_click 320 300
 until_shows 268 360 5555FF "menu after BIG WINNERS"
 kill $pid
 echo ok > status.txt
@@ -66,13 +52,13 @@ int Differing(const support::WindowShot &a, const support::WindowShot &b) {
 }
 
 TEST(TextScreenWindow, ClicksPageTheInstructionsAndLeaveBothScreens) {
-    if (!support::WindowToolsThere()) {
+    if (!support::OnPath("xvfb-run") || !support::OnPath("xdotool") || !support::OnPath("import")) {
         GTEST_SKIP() << "xvfb-run, xdotool or imagemagick is not installed";
     }
     const support::RunFolder Folder;
     const fs::path &Dir = Folder.Path();
     ASSERT_EQ(
-        support::RunUnderXvfb(std::string(support::GameInWindow) + Clicks, Dir, CRIBBAGE_GAME, 90),
+        support::RunUnderXvfb(std::string(game_window::ToTheMenu) + Clicks, Dir, CRIBBAGE_GAME, 90),
         0)
         << support::ReadFile(Dir / "status.txt") << support::ReadFile(Dir / "err.txt");
     EXPECT_EQ(support::ReadFile(Dir / "status.txt"), "ok\n");
