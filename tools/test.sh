@@ -62,9 +62,15 @@ emcmake cmake -S . -B build-wasm -DCMAKE_BUILD_TYPE=Release -DCRIBBAGE_NODE_SUIT
 cmake --build build-wasm -j"$(nproc)"
 with_own_tmpdir run_ctest --test-dir build-wasm --output-on-failure -j"$(nproc)"
 
-# The page in a real browser; its screenshots stay in build-web/artifacts/browser/.
+# The page in a real browser; its screenshots stay in build-web/artifacts/browser/ and app/.
 bash tools/web.sh --build
 if with_own_tmpdir /usr/bin/python3 tests/web/browser_test.py build-web; then
+  passed=$((passed + 1))
+else
+  failed=$((failed + 1))
+fi
+# The page as an app: size, start on a slow link, install, offline, policy, touch, scaling.
+if /usr/bin/python3 tests/web/app_test.py build-web; then
   passed=$((passed + 1))
 else
   failed=$((failed + 1))

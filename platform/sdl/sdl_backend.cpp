@@ -587,7 +587,7 @@ void BeforeMouseRead() {
     }
 }
 
-int ReadKey() {
+int ReadKey(bool orPress) {
     if (w.window == nullptr) {
         return ReadTerminalKey();
     }
@@ -598,6 +598,9 @@ int ReadKey() {
             const int code = w.keys.front();
             w.keys.pop_front();
             return code;
+        }
+        if (orPress && platform::MousePressWaiting()) {
+            return PressedNotKey;
         }
         SleepFor(untilFrame);
     }
