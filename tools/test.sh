@@ -2,7 +2,8 @@
 # Sets everything up, builds into build/ and runs the whole test suite; then the same suite built
 # with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/, the fuzz targets for a
 # bounded time in build-fuzz/, the headless suites as wasm32 programs under Node in build-wasm/,
-# and the web page (build-web/) played in a headless Chromium.
+# the web page (build-web/) played in a headless Chromium, and the release (tools/release.sh)
+# with its artifacts checked.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -45,6 +46,14 @@ run_ctest --test-dir build-wasm --output-on-failure -j"$(nproc)"
 # The page in a real browser; its screenshots stay in build-web/artifacts/browser/.
 bash tools/web.sh --build
 if /usr/bin/python3 tests/web/browser_test.py build-web; then
+  passed=$((passed + 1))
+else
+  failed=$((failed + 1))
+fi
+
+# Every artifact of the release in dist/, checked as a user and a packager take them (lintian
+# --pedantic included).
+if bash tools/release.sh && bash tests/install/release_test.sh dist; then
   passed=$((passed + 1))
 else
   failed=$((failed + 1))
