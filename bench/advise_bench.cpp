@@ -1,6 +1,6 @@
 // One piece of lay-away advice: the 15 lay-aways of six cards over every starter and crib.
 #include "bench/deals.h"
-#include "tools/cribtool/advise.h"
+#include "house/advise.h"
 
 #include <benchmark/benchmark.h>
 

@@ -81,9 +81,9 @@ void ShowStarterCard() {
     StarterCard = Card;
     if (IsJack(StarterCard)) {
         if (WhoDeals() == Dealer::Player) {
-            UpdateScore(3, 2);
+            UpdateScore(PlayerSide, 2);
         } else if (WhoDeals() == Dealer::House) {
-            UpdateScore(1, 2);
+            UpdateScore(HouseSide, 2);
         }
     }
     ShowCursor();

@@ -4,7 +4,7 @@
 // a card (UsedCardArray is the one 0-based array).
 //
 // A card is 1..52: diamonds 1..13, hearts 14..26, spades 27..39, clubs 40..52, ace to king in
-// each block. Side codes (WhichPlayer): 1 HOUSE, 2 CRIB, 3 PLAYER.
+// each block.
 
 // Inline: the show count and the house's choices convert ranks in their innermost loops.
 inline int Convert13ToActualValue(int Card) { // rank 1..13, 100 outside 1..52
@@ -14,6 +14,9 @@ inline int Convert10ToActualValue(int Card) { // count value 1..10, 100 outside 
     int Rank = Convert13ToActualValue(Card);
     return Rank > 10 && Rank != 100 ? 10 : Rank;
 }
+// The side codes (WhichPlayer).
+constexpr int HouseSide = 1, CribSide = 2, PlayerSide = 3;
+
 void GetCard(int *Card); // draws a card not yet drawn in this hand
 void NewCard(int Card, int *IsNewCard);
 void SearchForValue(int *Array, int Num, int Value, int *Posn);

@@ -10,10 +10,16 @@ namespace {
 
 const char *const Help =
     "usage: cribbage [--help | --version]\n"
-    "Two-hand cribbage against the computer, played with the mouse in a window.\n"
-    "It reads the picture file CRDDKCRI.dat, the instructions instrcr.dat and the top-ten\n"
-    "table TopTenC.dat from the current folder, and rewrites the table. In the window, F11\n"
-    "or Alt+Enter switches to full screen and back.\n";
+    "Two-hand cribbage against the computer, played with the mouse or the keyboard in a\n"
+    "window. It reads the picture file CRDDKCRI.dat, the instructions instrcr.dat and the\n"
+    "top-ten table TopTenC.dat from the current folder, and rewrites the table. In the\n"
+    "window, F11 or Alt+Enter switches to full screen and back.\n"
+    "\n"
+    "Keys at the table: L lay away cards, P play a card, R rearrange cards, G go, S show,\n"
+    "M menu; 1 to 6 your cards from the left; H a hint (the two cards the adviser would lay\n"
+    "away, or the card the computer would play in your seat). In the menu: N new game,\n"
+    "I instructions, B big winners, S sound on/off, E exit game, or the arrow keys and\n"
+    "Enter; M or Esc closes it. Any key closes the show table.\n";
 
 // The command line is read before anything else: the game itself takes no arguments.
 void ReadCommandLine(int argc, char **argv) {

@@ -39,6 +39,26 @@ MenuRow RowHit(int XMenu, int YMenu, unsigned int x, unsigned int y, int ButtonP
     return NoRow;
 }
 
+// The keys of the rows, in row order: N, I, B, S, E in either case. Enter chooses the row the
+// arrow keys have reached.
+MenuRow KeyRow(int Key, MenuRow Highlighted) {
+    if (Key == EnterKey) {
+        return Highlighted;
+    }
+    const char Keys[] = "NIBSE";
+    for (int Row = NewGameRow; Row <= ExitRow; Row++) {
+        if (IsLetterKey(Key, Keys[Row])) {
+            return static_cast<MenuRow>(Row);
+        }
+    }
+    return NoRow;
+}
+
+// M (the MENU button's own key) and Esc do what a press on the MENU button does.
+bool IsCloseKey(int Key) {
+    return IsLetterKey(Key, ButtonPart(MenuButton).Key) || Key == EscKey;
+}
+
 // Any button counts on the MENU button.
 bool MenuButtonHit(unsigned int x, unsigned int y, int ButtonPushed) {
     return ButtonHit(MenuButton, x, y, ButtonPushed != 0 ? 1 : 0);
@@ -54,6 +74,23 @@ void HighlightRow(int XMenu, int YMenu, int Row) {
     HideCursor();
     PaintRow(XMenu, YMenu, Row);
     ShowCursor();
+}
+
+// The arrow keys move the yellow highlight one row up (Step -1) or down, round the menu; the
+// first arrow reaches the top row going down, the bottom row going up.
+MenuRow MoveHighlight(int XMenu, int YMenu, MenuRow From, int Step) {
+    const int NumRows = ExitRow + 1;
+    const MenuRow To = From == NoRow ? (Step > 0 ? NewGameRow : ExitRow)
+                                     : static_cast<MenuRow>((From + Step + NumRows) % NumRows);
+    if (From != NoRow) {
+        HideCursor();
+        setfillstyle(SOLID_FILL, ScreenColor);
+        PaintRow(XMenu, YMenu, From);
+        ShowCursor();
+    }
+    setfillstyle(SOLID_FILL, 14);
+    HighlightRow(XMenu, YMenu, To);
+    return To;
 }
 
 void ToggleSound(int XMenu, int YMenu) {
@@ -93,7 +130,7 @@ void RedrawAfterTextScreen(int *XMenu, int *YMenu) {
     DTPIcon(xr + 154, yr + 35);
     setcolor(9);
     rectangle(*XMenu, *YMenu, *XMenu + MenuWidth, *YMenu + MenuHt);
-    setfillstyle(SOLID_FILL, 3);
+    setfillstyle(SOLID_FILL, ScreenColor);
     floodfill(*XMenu + 1, *YMenu + 1, 9);
     SetupMouse();
     ShowCursor();
@@ -146,19 +183,27 @@ void ShowMenu(int x, int y) {
 
 void DisplayMenu(int XMenu, int YMenu) {
     delay(50);
+    MenuRow Highlighted = NoRow; // the row the arrow keys have reached
     for (bool Draw = true;;) {
         if (Draw) {
             HideCursor();
             ShowMenu(XMenu, YMenu);
             ShowCursor();
             Draw = false;
+            Highlighted = NoRow;
         }
         unsigned int x, y;
-        int ButtonPushed;
-        WaitForClick(&x, &y, &ButtonPushed);
+        int ButtonPushed, Key;
+        WaitForClickOrKey(&x, &y, &ButtonPushed, &Key);
         setfillstyle(SOLID_FILL, 14);
         setcolor(1);
-        switch (RowHit(XMenu, YMenu, x, y, ButtonPushed)) {
+        if (Key == UpKey || Key == DownKey) {
+            Highlighted = MoveHighlight(XMenu, YMenu, Highlighted, Key == UpKey ? -1 : 1);
+            continue;
+        }
+        const MenuRow Row =
+            Key != NoKey ? KeyRow(Key, Highlighted) : RowHit(XMenu, YMenu, x, y, ButtonPushed);
+        switch (Row) {
         case NewGameRow:
             HighlightRow(XMenu, YMenu, NewGameRow);
             NewSession = 1;
@@ -177,11 +222,14 @@ void DisplayMenu(int XMenu, int YMenu) {
             break;
         case SoundRow:
             ToggleSound(XMenu, YMenu);
+            if (Highlighted == SoundRow) {
+                HighlightRow(XMenu, YMenu, SoundRow);
+            }
             break;
         case ExitRow:
             ExitGame(XMenu, YMenu);
         case NoRow:
-            if (MenuButtonHit(x, y, ButtonPushed)) {
+            if (Key != NoKey ? IsCloseKey(Key) : MenuButtonHit(x, y, ButtonPushed)) {
                 if (CloseWithMenuButton(XMenu, YMenu)) {
                     return;
                 }

@@ -23,10 +23,10 @@ struct SideScore {
 const SideScore *SideOf(int WhichPlayer) {
     static const SideScore User{&PTotScore, &POldTotScore, &P1GameHole, &P2GameHole, 24};
     static const SideScore House{&HTotScore, &HOldTotScore, &H1GameHole, &H2GameHole, 88};
-    if (WhichPlayer == 3) {
+    if (WhichPlayer == PlayerSide) {
         return &User;
     }
-    if (WhichPlayer == 1) {
+    if (WhichPlayer == HouseSide) {
         return &House;
     }
     return nullptr;
@@ -41,14 +41,14 @@ void WriteTotal(const SideScore &Side, int Color, int Total) {
 // then always the peg standing at the previous total.
 void TakeBackPeg(int WhichPlayer, const SideScore &Side) {
     if (*Side.SecondPegHome == 1) {
-        MovePeg(WhichPlayer, 2, GameHole);
+        MovePeg(WhichPlayer, HoleEmptied, GameHole);
         *Side.SecondPegHome = 0;
     } else if (*Side.FirstPegHome == 1) {
-        MovePeg(WhichPlayer, 2, 0);
+        MovePeg(WhichPlayer, HoleEmptied, 0);
         *Side.FirstPegHome = 0;
         *Side.OldTotScore = *Side.TotScore;
     } else {
-        MovePeg(WhichPlayer, 2, *Side.OldTotScore);
+        MovePeg(WhichPlayer, HoleEmptied, *Side.OldTotScore);
         *Side.OldTotScore = *Side.TotScore;
     }
 }
@@ -80,7 +80,7 @@ void UpdateScore(int WhichPlayer, int AddScore) {
         TakeBackPeg(WhichPlayer, *Side);
         WriteTotal(*Side, ScreenColor, *Side->TotScore);
         *Side->TotScore += AddScore;
-        MovePeg(WhichPlayer, 1, *Side->TotScore);
+        MovePeg(WhichPlayer, PegIn, *Side->TotScore);
         Beep(static_cast<unsigned>(Tone), 300);
         WriteTotal(*Side, 9, *Side->TotScore);
     }
@@ -89,18 +89,18 @@ void UpdateScore(int WhichPlayer, int AddScore) {
 
 void MovePeg(int WhichPlayer, int Action, int Posn) {
     int Outer, Inner, PegColor;
-    if (WhichPlayer == 3) {
+    if (WhichPlayer == PlayerSide) {
         Outer = XCribBoardB + 20;
         Inner = XCribBoardB + 38;
         PegColor = 9;
-    } else if (WhichPlayer == 1) {
+    } else if (WhichPlayer == HouseSide) {
         Outer = XCribBoardB + Gap + 56;
         Inner = XCribBoardB + Gap + 38;
         PegColor = 14;
     } else {
         return;
     }
-    if ((Action != 1 && Action != 2) || Posn < 0) {
+    if ((Action != PegIn && Action != HoleEmptied) || Posn < 0) {
         return;
     }
     int x, y;
@@ -116,7 +116,7 @@ void MovePeg(int WhichPlayer, int Action, int Posn) {
         x = OnInner ? Inner : Outer;
         y = HoleY(OnInner ? Lap - 30 : Lap, OnInner);
     }
-    int Color = Action == 1 ? PegColor : 4;
+    int Color = Action == PegIn ? PegColor : 4;
     setcolor(Color);
     setfillstyle(SOLID_FILL, Color);
     fillellipse(x, y, HoleRadius, HoleRadius);
@@ -124,14 +124,14 @@ void MovePeg(int WhichPlayer, int Action, int Posn) {
 
 void ResetCribBoard() {
     HideCursor();
-    MovePeg(3, 2, POldTotScore);
-    MovePeg(3, 2, PTotScore);
-    MovePeg(3, 1, 0);
-    MovePeg(3, 1, GameHole);
-    MovePeg(1, 2, HOldTotScore);
-    MovePeg(1, 2, HTotScore);
-    MovePeg(1, 1, 0);
-    MovePeg(1, 1, GameHole);
+    MovePeg(PlayerSide, HoleEmptied, POldTotScore);
+    MovePeg(PlayerSide, HoleEmptied, PTotScore);
+    MovePeg(PlayerSide, PegIn, 0);
+    MovePeg(PlayerSide, PegIn, GameHole);
+    MovePeg(HouseSide, HoleEmptied, HOldTotScore);
+    MovePeg(HouseSide, HoleEmptied, HTotScore);
+    MovePeg(HouseSide, PegIn, 0);
+    MovePeg(HouseSide, PegIn, GameHole);
     ShowCursor();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Score keeping on the peg board, and the tone signals.
 void UpdateScore(int WhichPlayer, int AddScore);
-void MovePeg(int WhichPlayer, int Action, int Posn); // Action 1 peg in, 2 hole emptied
+constexpr int PegIn = 1, HoleEmptied = 2; // the actions of MovePeg
+void MovePeg(int WhichPlayer, int Action, int Posn);
 void ResetCribBoard();
 void ResetScoreTot();
 void ResetCountTot();

@@ -33,10 +33,11 @@ bool CountHand(const ShownHand &Hand) {
 
 // The non-dealer's hand, the dealer's hand, then the crib; false when a count won the game.
 bool CountAllHands() {
-    const ShownHand House{"   HOUSE HAND   ", 4, XHouseB, YHouseB, HouseCards, NumHouseCards, 1};
-    const ShownHand Player{"  PLAYER HAND   ", 8, XPlayerB, YPlayerB, PlayerCards,
-                           NumPlayerCards,     3};
-    const ShownHand Crib{"   CRIB HAND   ", 8, XCribB, YCribB, CribCards, NumCribCards, 2};
+    const ShownHand House{"   HOUSE HAND   ", 4,        XHouseB, YHouseB, HouseCards,
+                          NumHouseCards,      HouseSide};
+    const ShownHand Player{"  PLAYER HAND   ", 8,         XPlayerB, YPlayerB, PlayerCards,
+                           NumPlayerCards,     PlayerSide};
+    const ShownHand Crib{"   CRIB HAND   ", 8, XCribB, YCribB, CribCards, NumCribCards, CribSide};
     const ShownHand *Order[3];
     if (WhoDeals() == Dealer::Player) {
         Order[0] = &House;
@@ -60,10 +61,9 @@ bool CountAllHands() {
 void LingerOverShow() {
     long Start = sys::time(nullptr);
     for (;;) {
-        unsigned int x, y;
-        int ButtonPushed;
-        MouseClicks(&x, &y, &ButtonPushed);
-        if (sys::time(nullptr) > Start + 2 || !LiveButtons(x, y, &ButtonPushed)) {
+        TableChoice Choice;
+        SampleTable(&Choice);
+        if (sys::time(nullptr) > Start + 2 || !LiveChoice(&Choice)) {
             return;
         }
     }

@@ -172,8 +172,7 @@ void DrawTitleTexts() {
 // that the press does not count in the menu too.
 void WaitForKeyOrClick() {
     for (;;) {
-        if (kbhit()) {
-            getch();
+        if (TakeKey() != NoKey) {
             return;
         }
         unsigned int x, y;
@@ -252,28 +251,44 @@ void DisplayInfoBox() {
 
     setcolor(1);
     settextstyle(0, 0, 1);
-    for (int c = TitleCaption; c <= MessageCaption; c++) {
-        WriteInfoBoxCaption(static_cast<InfoBoxCaption>(c));
+    for (const InfoBoxPart &Part : InfoBox().Parts) {
+        WriteCaption(Part);
     }
 }
 
-void WriteInfoBoxCaption(InfoBoxCaption Caption) {
-    struct Place {
-        int x, y;
-        const char *Text;
-    };
-    const Place Places[] = {
-        {XBox + 4, YBox + 4, "    CRIBBAGE    "},
-        {XBox, YBox + BoxDivision + 4, " LAY AWAY CARDS "},
-        {XBox, YBox + 2 * BoxDivision + 4, " PLAY A CARD    "},
-        {XBox, YBox + 3 * BoxDivision + 4, " REARRANGE CARDS"},
-        {XBox, YBox + 4 * BoxDivision + 4, " GO"},
-        {XBox + GoShowDiv, YBox + 4 * BoxDivision + 4, " SHOW"},
-        {XBox + ShowMenuDiv + 4, YBox + 4 * BoxDivision + 4, " MENU"},
-        {XBox + 4, YBox + 5 * BoxDivision + 4, "                "},
-    };
-    const Place &p = Places[Caption];
-    outtextxy(p.x, p.y, p.Text);
+InfoBoxTable InfoBox() {
+    const Rectangle NoArea{-1, -1, -1, -1};
+    const int Row = BoxDivision, Text = 4;
+    return {{
+        {"    CRIBBAGE    ", XBox + 4, YBox + Text, NoArea, 0},
+        {" LAY AWAY CARDS ", XBox, YBox + Row + Text, {XLayB, XLayE, YLayB, YLayE}, 'L'},
+        {" PLAY A CARD    ",
+         XBox,
+         YBox + 2 * Row + Text,
+         {XPlayCardB, XPlayCardE, YPlayCardB, YPlayCardE},
+         'P'},
+        {" REARRANGE CARDS",
+         XBox,
+         YBox + 3 * Row + Text,
+         {XRearrangeB, XRearrangeE, YRearrangeB, YRearrangeE},
+         'R'},
+        {" GO", XBox, YBox + 4 * Row + Text, {XGoB, XGoE, YGoB, YGoE}, 'G'},
+        {" SHOW", XBox + GoShowDiv, YBox + 4 * Row + Text, {XShowB, XShowE, YShowB, YShowE}, 'S'},
+        {" MENU",
+         XBox + ShowMenuDiv + 4,
+         YBox + 4 * Row + Text,
+         {XMenuB, XMenuE, YMenuB, YMenuE},
+         'M'},
+        {"                ", XBox + 4, YBox + 5 * Row + Text, NoArea, 0},
+    }};
+}
+
+InfoBoxPart ButtonPart(TableButton Button) {
+    return InfoBox().Parts[1 + Button];
+}
+
+void WriteCaption(const InfoBoxPart &Part) {
+    outtextxy(Part.x, Part.y, Part.Caption);
 }
 
 void DisplayCribBoard(int x, int y) {

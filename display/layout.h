@@ -44,19 +44,33 @@ void DrawTableBackground();
 void DisplayCribbageScreen();
 void DisplayPlayBox();
 void DisplayInfoBox();
-// The texts of the information box, each written where the box first shows it (pressing and
-// releasing a button write its caption there again), in the current colour.
-enum InfoBoxCaption {
-    TitleCaption,
-    LayAwayCaption,
-    PlayCardCaption,
-    RearrangeCaption,
-    GoCaption,
-    ShowCaption,
-    MenuCaption,
-    MessageCaption
+// The buttons of the information box.
+enum TableButton {
+    LayAwayButton,
+    PlayCardButton,
+    RearrangeButton,
+    GoButton,
+    ShowButton,
+    MenuButton
 };
-void WriteInfoBoxCaption(InfoBoxCaption Caption);
+// A part of the information box: its caption, written in blue where the box first shows it
+// (pressing and releasing a button write it there again), and for a button its hot area and the
+// key that presses it (either case).
+struct InfoBoxPart {
+    const char *Caption;
+    int x, y;
+    Rectangle Hot;
+    char Key;
+};
+// The information box from the top, as the layout places it now: the title, the buttons in
+// TableButton order, the message row.
+constexpr int NumInfoBoxParts = 8;
+struct InfoBoxTable {
+    InfoBoxPart Parts[NumInfoBoxParts];
+};
+InfoBoxTable InfoBox();
+InfoBoxPart ButtonPart(TableButton Button);
+void WriteCaption(const InfoBoxPart &Part); // in the current colour
 void DisplayCribBoard(int x, int y);
 void DisplayNumber(int x, int y, int Count);
 void ClearCards();

@@ -167,8 +167,8 @@ void ShowPortionOfCards(int XPlayerB, int YPlayerB, int *PlayerCards, int NumPla
     const int YLineE = YPlayerB + CardHt - 1;
     setcolor(7);
     line(XL, YPlayerB, XL, YLineE);
-    setfillstyle(1, 3);
+    setfillstyle(1, ScreenColor);
     floodfill(XL + 2, YPlayerB + 1, 7);
-    setcolor(3);
+    setcolor(ScreenColor);
     line(XL, YPlayerB, XL, YLineE);
 }

@@ -26,15 +26,15 @@ struct ShowColumn {
 
 bool FindShowColumn(int WhichPlayer, ShowColumn *Column) {
     switch (WhichPlayer) {
-    case 1:
+    case HouseSide:
         *Column = {XShowHouseHand + 1, HFifteenArray, HNum15Entries, HPairArray, HNumPairs,
                    HStraightArray,     HStraightLen,  HFlushArray,   HFlushLen,  HNOBS};
         return true;
-    case 2:
+    case CribSide:
         *Column = {XShowCribHand + 1, CFifteenArray, CNum15Entries, CPairArray, CNumPairs,
                    CStraightArray,    CStraightLen,  CFlushArray,   CFlushLen,  CNOBS};
         return true;
-    case 3:
+    case PlayerSide:
         *Column = {XShowPlayerHand + 1, PFifteenArray, PNum15Entries, PPairArray, PNumPairs,
                    PStraightArray,      PStraightLen,  PFlushArray,   PFlushLen,  PNOBS};
         return true;
@@ -86,11 +86,12 @@ void DoShow() {
     DisplayShowTable(XShowTable, YShowTable);
     ShowCursor();
 
+    // SHOW closes the table, and so does any key.
     unsigned int x = 0, y = 0;
-    int ButtonPushed = 0;
+    int ButtonPushed = 0, Key = NoKey;
     do {
-        WaitForClick(&x, &y, &ButtonPushed);
-    } while (!ButtonHit(ShowButton, x, y, ButtonPushed));
+        WaitForClickOrKey(&x, &y, &ButtonPushed, &Key);
+    } while (Key == NoKey && !ButtonHit(ShowButton, x, y, ButtonPushed));
 
     HideCursor();
     ReleaseButton(ShowButton);
@@ -111,9 +112,9 @@ void DisplayShowTable(int x, int y) {
     }
     getimage(x, y, Right, Bottom, TempBuf);
     putimage(x, y, ShowBuf, COPY_PUT);
-    ShowValuesTable(3);
-    ShowValuesTable(2);
-    ShowValuesTable(1);
+    ShowValuesTable(PlayerSide);
+    ShowValuesTable(CribSide);
+    ShowValuesTable(HouseSide);
 }
 
 void ShowValuesTable(int WhichPlayer) {

@@ -98,9 +98,9 @@ void EraseLastHouseBack(int NumLeft) {
     ShowBackCard(x - CardWidth, YHouseB);
     setcolor(7);
     line(x, YHouseB, x, YHouseB + CardHt);
-    setfillstyle(1, 3);
+    setfillstyle(1, ScreenColor);
     floodfill(x + 2, YHouseB + 1, 7);
-    setcolor(3);
+    setcolor(ScreenColor);
     line(x, YHouseB, x, YHouseB + CardHt);
 }
 
@@ -108,7 +108,7 @@ void EraseHUpdateCard(int CardToPlay) {
     if (TNumHouseCards >= 2) {
         EraseLastHouseBack(TNumHouseCards - 1);
     } else {
-        setfillstyle(1, 3);
+        setfillstyle(1, ScreenColor);
         floodfill(XHouseB + 1, YHouseB + 1, 7);
     }
     int Card = THouseCards[CardToPlay];
@@ -119,7 +119,7 @@ void EraseHUpdateCard(int CardToPlay) {
         setfillstyle(1, ScreenColor);
         floodfill(XHouseB, YHouseB, 7);
     }
-    AddCardToSeries(1, Card);
+    AddCardToSeries(HouseSide, Card);
 }
 
 // Plays card after card as long as one fits.
@@ -138,9 +138,9 @@ static void PlayOutBehindGo() {
     PlayWhileAnyFits();
     PlayerGo = 0;
     if (CountTot == 31) {
-        UpdateScore(1, 2);
+        UpdateScore(HouseSide, 2);
     } else if (CountTot < 31) {
-        UpdateScore(1, 1);
+        UpdateScore(HouseSide, 1);
     }
     ResetSeries();
     delay(500);
@@ -158,7 +158,7 @@ static void PlayOutAlone() {
             EraseHUpdateCard(CardToPlay);
         }
     }
-    UpdateScore(1, CountTot == 31 ? 2 : 1);
+    UpdateScore(HouseSide, CountTot == 31 ? 2 : 1);
     delay(500);
 }
 
@@ -177,7 +177,7 @@ static void PlayOneCard() {
         }
     }
     if (CountTot == 31) {
-        UpdateScore(1, 2);
+        UpdateScore(HouseSide, 2);
         ResetSeries();
         delay(500);
     }

@@ -4,7 +4,10 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <new>
 #include <string>
@@ -14,9 +17,29 @@
 
 struct DataFile {
     int fd;
+    std::string name;
 };
 
 namespace {
+
+// The program's own messages name no reason; the system's goes to stderr beside them, as
+// "TopTenC.dat: No space left on device".
+void Report(const char *name, const char *what) {
+    std::fprintf(stderr, "%s: %s\n", name, what);
+}
+
+// Reports errno as it is when called: call it straight after the call that failed.
+void ReportError(const char *name) {
+    Report(name, std::strerror(errno));
+}
+
+// Done, as given; a step that failed is reported with its reason.
+bool Succeeded(const char *name, bool done) {
+    if (!done) {
+        ReportError(name);
+    }
+    return done;
+}
 
 // Opens an ordinary file. O_NONBLOCK keeps the open of a FIFO from waiting for a writer; the
 // regular-file check then refuses it.
@@ -25,15 +48,25 @@ int OpenOrdinary(const char *name, int flags) {
     do {
         fd = open(name, flags | O_NONBLOCK | O_CLOEXEC);
     } while (fd < 0 && errno == EINTR);
-    struct stat status;
-    if (fd >= 0 && (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))) {
-        close(fd);
-        fd = -1;
+    if (fd < 0) {
+        ReportError(name);
+        return -1;
     }
-    return fd;
+    struct stat status;
+    if (fstat(fd, &status) != 0) {
+        ReportError(name);
+    } else if (S_ISDIR(status.st_mode)) {
+        Report(name, std::strerror(EISDIR));
+    } else if (!S_ISREG(status.st_mode)) {
+        Report(name, "not an ordinary file");
+    } else {
+        return fd;
+    }
+    close(fd);
+    return -1;
 }
 
-bool ReadAll(int fd, std::vector<unsigned char> &bytes) {
+bool ReadAll(int fd, std::vector<unsigned char> &bytes, const char *name) {
     bytes.clear();
     unsigned char chunk[65536];
     for (;;) {
@@ -42,6 +75,7 @@ bool ReadAll(int fd, std::vector<unsigned char> &bytes) {
             return true;
         }
         if (got < 0 && errno != EINTR) {
+            ReportError(name);
             return false;
         }
         if (got > 0) {
@@ -50,12 +84,13 @@ bool ReadAll(int fd, std::vector<unsigned char> &bytes) {
     }
 }
 
-bool WriteAll(int fd, const std::vector<unsigned char> &bytes) {
+bool WriteAll(int fd, const std::vector<unsigned char> &bytes, const char *name) {
     size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t put =
             pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
         if (put < 0 && errno != EINTR) {
+            ReportError(name);
             return false;
         }
         if (put > 0) {
@@ -100,13 +135,19 @@ void ReleaseSignals() {
     }
 }
 
-// The file opened for writing and locked. Another copy may have replaced the file while this
-// one waited for the lock; then the lock is taken again on the file the name now names.
-int OpenLocked(const char *name) {
+// The file opened for writing, and locked unless the file system keeps no locks.
+struct LockedFile {
+    int fd;
+    bool locked;
+};
+
+// Another copy may have replaced the file while this one waited for the lock; then the lock is
+// taken again on the file the name now names.
+LockedFile OpenLocked(const char *name) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         const int fd = OpenOrdinary(name, O_RDWR);
         if (fd < 0) {
-            return -1;
+            return {-1, false};
         }
         int locked;
         do {
@@ -116,25 +157,40 @@ int OpenLocked(const char *name) {
         struct stat held, named;
         if (locked != 0 ||
             (fstat(fd, &held) == 0 && stat(name, &named) == 0 && SameFile(held, named))) {
-            return fd;
+            return {fd, locked == 0};
         }
         close(fd);
     }
-    return -1;
+    Report(name, "replaced by other programs again and again while this one waited for it");
+    return {-1, false};
 }
 
-FileStatus Synced() {
-    return backend::SyncFiles() ? FileStatus::Done : FileStatus::CannotClose;
+FileStatus Synced(const char *name) {
+    if (!backend::SyncFiles()) {
+        Report(name, "the new content could not be stored for good");
+        return FileStatus::CannotClose;
+    }
+    return FileStatus::Done;
+}
+
+FileStatus RewriteInPlace(const char *name, int fd, const std::vector<unsigned char> &bytes) {
+    if (!WriteAll(fd, bytes, name) ||
+        !Succeeded(name, ftruncate(fd, static_cast<off_t>(bytes.size())) == 0) ||
+        !Succeeded(name, fsync(fd) == 0)) {
+        return FileStatus::CannotClose;
+    }
+    return Synced(name);
 }
 
 // Where no new file can be made beside the old one (a folder the user may not write, or a file
-// of someone else's that a new file could not be given back), the file is written over.
-FileStatus RewriteInPlace(int fd, const std::vector<unsigned char> &bytes) {
-    if (!WriteAll(fd, bytes) || ftruncate(fd, static_cast<off_t>(bytes.size())) != 0 ||
-        fsync(fd) != 0) {
-        return FileStatus::CannotClose;
-    }
-    return Synced();
+// of someone else's that a new file could not be given back), the file is written over; errno
+// says why.
+FileStatus FallBackInPlace(const char *name, const char *failure, int fd,
+                           const std::vector<unsigned char> &bytes) {
+    const std::string note =
+        std::string(failure) + " (" + std::strerror(errno) + "): it is rewritten in place";
+    Report(name, note.c_str());
+    return RewriteInPlace(name, fd, bytes);
 }
 
 // The new file gets the owner, group and mode of the old one; false when the user may not give
@@ -151,6 +207,46 @@ bool KeepOwnerAndMode(int out, const struct stat &old) {
     return fchmod(out, old.st_mode & 07777) == 0;
 }
 
+// The new file of a rewrite is named as mkstemp names it: the file's own name, a dot and six
+// letters or digits.
+constexpr const char *TempSuffix = ".XXXXXX";
+
+bool IsTempName(const char *entry, const std::string &file) {
+    const size_t length = file.size(), random = std::strlen(TempSuffix) - 1;
+    if (std::strncmp(entry, file.c_str(), length) != 0 || entry[length] != '.' ||
+        std::strlen(entry) != length + 1 + random) {
+        return false;
+    }
+    for (size_t i = length + 1; i < length + 1 + random; ++i) {
+        const char c = entry[i];
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A rewrite killed before its rename (SIGKILL, a power cut) leaves its new file behind. Under
+// the lock no other rewrite is under way, so an ordinary file of that name beside the table,
+// with no other name, that belongs to the table's owner or to this user is such a leftover.
+void RemoveLeftovers(const std::string &folder, const std::string &file, const struct stat &table) {
+    DIR *listing = opendir(folder.c_str());
+    if (listing == nullptr) {
+        return;
+    }
+    const int at = dirfd(listing);
+    while (const dirent *entry = readdir(listing)) {
+        struct stat status;
+        if (IsTempName(entry->d_name, file) &&
+            fstatat(at, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(status.st_mode) && status.st_nlink == 1 &&
+            (status.st_uid == table.st_uid || status.st_uid == geteuid())) {
+            unlinkat(at, entry->d_name, 0);
+        }
+    }
+    closedir(listing);
+}
+
 void SyncFolder(const std::string &folder) {
     const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
@@ -162,35 +258,50 @@ void SyncFolder(const std::string &folder) {
 // The new content goes to a file made new, for this rewrite alone, beside the file the name
 // leads to (through any link), reaches the disk and replaces the old file in one rename: a
 // failure at any step leaves the old file whole, and nothing that was already there is opened.
-FileStatus Replace(const char *name, int fd, const std::vector<unsigned char> &bytes) {
+FileStatus Replace(const char *name, const LockedFile &file,
+                   const std::vector<unsigned char> &bytes) {
+    const int fd = file.fd;
     char *resolved = realpath(name, nullptr);
     if (resolved == nullptr) {
-        return RewriteInPlace(fd, bytes);
+        return FallBackInPlace(name, "the folder it is in cannot be told", fd, bytes);
     }
     const std::string target = resolved;
     std::free(resolved);
     struct stat old, atTarget;
     if (fstat(fd, &old) != 0 || stat(target.c_str(), &atTarget) != 0 || !SameFile(old, atTarget)) {
-        return FileStatus::CannotOpen; // the link was changed under the lock
+        Report(name, "its link was changed while it was being rewritten");
+        return FileStatus::CannotOpen;
     }
-    std::string temp = target + ".XXXXXX";
+    const std::string folder = target.substr(0, target.rfind('/') + 1);
+    if (file.locked) {
+        RemoveLeftovers(folder, target.substr(folder.size()), old);
+    }
+    // A table with other names (a hard link kept as a backup elsewhere) keeps them all: a rename
+    // would give the new content to this name alone.
+    if (old.st_nlink > 1) {
+        return RewriteInPlace(name, fd, bytes);
+    }
+    std::string temp = target + TempSuffix;
     const int out = mkstemp(temp.data());
     if (out < 0) {
-        return RewriteInPlace(fd, bytes);
+        return FallBackInPlace(name, "no new file can be made beside it", fd, bytes);
     }
     if (!KeepOwnerAndMode(out, old)) {
+        const int error = errno;
         close(out);
         unlink(temp.c_str());
-        return RewriteInPlace(fd, bytes);
+        errno = error;
+        return FallBackInPlace(name, "a new file cannot be given its owner, group and mode", fd,
+                               bytes);
     }
-    bool stored = WriteAll(out, bytes) && fsync(out) == 0;
-    stored = close(out) == 0 && stored;
-    if (!stored || rename(temp.c_str(), target.c_str()) != 0) {
+    bool stored = WriteAll(out, bytes, name) && Succeeded(name, fsync(out) == 0);
+    stored = Succeeded(name, close(out) == 0) && stored;
+    if (!stored || !Succeeded(name, rename(temp.c_str(), target.c_str()) == 0)) {
         unlink(temp.c_str());
         return FileStatus::CannotClose;
     }
-    SyncFolder(target.substr(0, target.rfind('/') + 1));
-    return Synced();
+    SyncFolder(folder);
+    return Synced(name);
 }
 
 } // namespace
@@ -200,7 +311,7 @@ DataFile *OpenDataFile(const char *name) {
     if (fd < 0) {
         return nullptr;
     }
-    DataFile *file = new (std::nothrow) DataFile{fd};
+    DataFile *file = new (std::nothrow) DataFile{fd, name};
     if (file == nullptr) {
         close(fd);
     }
@@ -213,7 +324,11 @@ bool ReadDataFile(DataFile *file, long Offset, void *Buffer, long Length) {
     while (done < Length) {
         const ssize_t got = pread(file->fd, into + done, static_cast<size_t>(Length - done),
                                   static_cast<off_t>(Offset + done));
-        if (got == 0 || (got < 0 && errno != EINTR)) {
+        if (got == 0) {
+            return false; // the file is shorter: the caller says it is damaged
+        }
+        if (got < 0 && errno != EINTR) {
+            ReportError(file->name.c_str());
             return false;
         }
         if (got > 0) {
@@ -225,7 +340,11 @@ bool ReadDataFile(DataFile *file, long Offset, void *Buffer, long Length) {
 
 long DataFileLength(DataFile *file) {
     struct stat status;
-    return fstat(file->fd, &status) == 0 ? static_cast<long>(status.st_size) : -1;
+    if (fstat(file->fd, &status) != 0) {
+        ReportError(file->name.c_str());
+        return -1;
+    }
+    return static_cast<long>(status.st_size);
 }
 
 bool CloseDataFile(DataFile *file) {
@@ -233,6 +352,9 @@ bool CloseDataFile(DataFile *file) {
         return false;
     }
     const bool closed = close(file->fd) == 0;
+    if (!closed) {
+        ReportError(file->name.c_str());
+    }
     delete file;
     return closed;
 }
@@ -242,7 +364,7 @@ FileStatus ReadWholeDataFile(const char *name, std::vector<unsigned char> &bytes
     if (file == nullptr) {
         return FileStatus::CannotOpen;
     }
-    const bool read = ReadAll(file->fd, bytes);
+    const bool read = ReadAll(file->fd, bytes, name);
     if (!CloseDataFile(file)) {
         return FileStatus::CannotClose;
     }
@@ -251,19 +373,20 @@ FileStatus ReadWholeDataFile(const char *name, std::vector<unsigned char> &bytes
 
 FileStatus RewriteDataFile(const char *name, FileUpdate Update) {
     backend::RefreshFiles();
-    const int fd = OpenLocked(name);
-    if (fd < 0) {
+    const LockedFile file = OpenLocked(name);
+    if (file.fd < 0) {
         return FileStatus::CannotOpen;
     }
     HoldSignals();
     std::vector<unsigned char> bytes;
     FileStatus status = FileStatus::Done;
-    if (!ReadAll(fd, bytes)) {
+    if (!ReadAll(file.fd, bytes, name)) {
         status = FileStatus::CannotOpen;
     } else if (Update(bytes)) {
-        status = Replace(name, fd, bytes);
+        status = Replace(name, file, bytes);
     }
-    if (close(fd) != 0 && status == FileStatus::Done) {
+    if (close(file.fd) != 0 && status == FileStatus::Done) {
+        ReportError(name);
         status = FileStatus::CannotClose;
     }
     ReleaseSignals();

@@ -1,7 +1,9 @@
 #pragma once
 // The game's data files. Every file the game reads or writes goes through these calls: they
 // never block on something that is no ordinary file, and a rewrite never loses what another
-// copy of the program saved meanwhile.
+// copy of the program saved meanwhile. Every failure the system gives a reason for writes it
+// on stderr with the file's name ("TopTenC.dat: No space left on device"), beside the message
+// the program shows.
 #include <vector>
 
 struct DataFile; // a data file open for reading
@@ -27,8 +29,10 @@ using FileUpdate = bool (*)(std::vector<unsigned char> &bytes);
 // Rewrites an existing file that the user may write: under a lock that other copies of the
 // program respect, the file is read again, Update makes the new content and that replaces the
 // old, on disk before this returns. A link is followed and stays a link; owner, group and mode
-// are kept. Hang-ups and interrupts wait until the rewrite is complete. CannotOpen (nothing
-// changed) when the file cannot be opened for writing, CannotClose when the new content could
-// not be stored (the old content is then still there, unless the file had to be rewritten in
-// place).
+// are kept; a file with other names (hard links) is rewritten in place, so that every name
+// sees the new content, as is one that no new file can be made beside (said on stderr). What a
+// rewrite killed outright left beside the file is removed. Hang-ups and interrupts wait until
+// the rewrite is complete. CannotOpen (nothing changed) when the file cannot be opened for
+// writing, CannotClose when the new content could not be stored (the old content is then still
+// there, unless the file was rewritten in place).
 FileStatus RewriteDataFile(const char *name, FileUpdate Update);

@@ -5,6 +5,7 @@
 #include "display/layout.h"
 #include "display/pictures.h"
 #include "platform/system.h"
+#include "player/hint.h"
 #include "player/mouse.h"
 #include "player/rearrange.h"
 
@@ -14,6 +15,7 @@ namespace {
 void LayAwayCard(int k, int Pause) {
     Beep(Tone, Pause);
     HideCursor();
+    EraseHint();
     int Card = PlayerCards[k];
     ShiftCardsArray(PlayerCards, &NumPlayerCards, k);
     ShowPortionOfCards(XPlayerB, YPlayerB, PlayerCards, NumPlayerCards, k);
@@ -23,21 +25,17 @@ void LayAwayCard(int k, int Pause) {
     ShowCursor();
 }
 
-} // namespace
-
-void DoLayAwayP() {
-    AnnounceTurn("   LAY CARDS   ");
-
+// The wait for LAY AWAY CARDS.
+void WaitToLayAway() {
     for (;;) {
-        unsigned int x, y;
-        int ButtonPushed;
-        if (!WaitForTableClick(&x, &y, &ButtonPushed)) {
+        TableChoice Choice;
+        if (!WaitForTableChoice(&Choice)) {
             return;
         }
-        if (ButtonHit(LayAwayButton, x, y, ButtonPushed)) {
+        if (Choice.Is(LayAwayButton)) {
             LayAwayP();
             return;
-        } else if (ButtonHit(RearrangeButton, x, y, ButtonPushed)) {
+        } else if (Choice.Is(RearrangeButton)) {
             AdjustCardPosns();
             RearrangeCards(PlayerCards, NumPlayerCards);
             if (NewSession == 1) {
@@ -45,6 +43,15 @@ void DoLayAwayP() {
             }
         }
     }
+}
+
+} // namespace
+
+void DoLayAwayP() {
+    ForgetHint();
+    AnnounceTurn("   LAY CARDS   ");
+    WaitToLayAway();
+    EndHint();
 }
 
 void LayAwayP() {
@@ -55,14 +62,13 @@ void LayAwayP() {
 
     while (NumPlayerCards > 4) {
         AdjustCardPosns();
-        unsigned int x, y;
-        int ButtonPushed;
-        if (!WaitForTableClick(&x, &y, &ButtonPushed)) {
+        TableChoice Choice;
+        if (!WaitForTableChoice(&Choice)) {
             break;
         }
-        if (int k = FanCardHit(x, y, ButtonPushed)) {
-            LayAwayCard(k, Pause);
-        } else if (ButtonHit(RearrangeButton, x, y, ButtonPushed)) {
+        if (Choice.What == TableChoice::Place) {
+            LayAwayCard(Choice.Posn, Pause);
+        } else if (Choice.Is(RearrangeButton)) {
             AdjustCardPosns();
             RearrangeCards(PlayerCards, NumPlayerCards);
             if (NewSession == 1) {

@@ -5,9 +5,11 @@
 #include "core/score.h"
 #include "display/layout.h"
 #include "display/showtable.h"
+#include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 #include "platform/system.h"
+#include "player/hint.h"
 #include "player/rearrange.h"
 
 namespace {
@@ -27,31 +29,32 @@ MouseRegisters CallMouse(int Service, int cx = 0, int dx = 0) {
     return Regs;
 }
 
-// A button's hot area, where the layout places it now, and its caption.
-struct ButtonArea {
-    Rectangle Hot;
-    InfoBoxCaption Caption;
-};
-
-ButtonArea Area(TableButton Button) {
-    const ButtonArea Areas[] = {
-        {{XLayB, XLayE, YLayB, YLayE}, LayAwayCaption},
-        {{XPlayCardB, XPlayCardE, YPlayCardB, YPlayCardE}, PlayCardCaption},
-        {{XRearrangeB, XRearrangeE, YRearrangeB, YRearrangeE}, RearrangeCaption},
-        {{XGoB, XGoE, YGoB, YGoE}, GoCaption},
-        {{XShowB, XShowE, YShowB, YShowE}, ShowCaption},
-        {{XMenuB, XMenuE, YMenuB, YMenuE}, MenuCaption},
-    };
-    return Areas[Button];
-}
-
 void DrawButton(TableButton Button, int FillColor) {
-    const ButtonArea A = Area(Button);
+    const InfoBoxPart Part = ButtonPart(Button);
     settextstyle(DEFAULT_FONT, HORIZ_DIR, 1);
     setfillstyle(SOLID_FILL, FillColor);
-    floodfill(A.Hot.XB + 4, A.Hot.YB + 4, 9);
+    floodfill(Part.Hot.XB + 4, Part.Hot.YB + 4, 9);
     setcolor(1);
-    WriteInfoBoxCaption(A.Caption);
+    WriteCaption(Part);
+}
+
+constexpr char HintKey = 'H';
+constexpr TableButton Buttons[] = {LayAwayButton, PlayCardButton, RearrangeButton,
+                                   GoButton,      ShowButton,     MenuButton};
+
+// The choice a key typed at the table makes: a button, a place of the fan as a click on its
+// card would, or nothing.
+TableChoice KeyChoice(int Key) {
+    for (TableButton Button : Buttons) {
+        if (IsLetterKey(Key, ButtonPart(Button).Key)) {
+            return {TableChoice::Button, Button, 0};
+        }
+    }
+    const int Posn = Key - '0';
+    if (Posn >= 1 && Posn <= 6 && FanPlaceHeld(Posn)) {
+        return {TableChoice::Place, LayAwayButton, Posn};
+    }
+    return {};
 }
 
 } // namespace
@@ -85,6 +88,33 @@ void WaitForClick(unsigned int *Finalx, unsigned int *Finaly, int *ButtonPushed)
     }
 }
 
+int TakeKey() {
+    if (!kbhit()) {
+        return NoKey;
+    }
+    const int Key = getch();
+    if (Key != 0) {
+        return Key;
+    }
+    return kbhit() ? ExtendedKey + getch() : NoKey;
+}
+
+bool IsLetterKey(int Key, char Letter) {
+    return Key == Letter || Key == Letter - 'A' + 'a';
+}
+
+void SampleClickOrKey(unsigned int *Finalx, unsigned int *Finaly, int *ButtonPushed, int *Key) {
+    const bool KeyTyped = kbhit() != 0;
+    MouseClicks(Finalx, Finaly, ButtonPushed);
+    *Key = *ButtonPushed == 0 && KeyTyped ? TakeKey() : NoKey;
+}
+
+void WaitForClickOrKey(unsigned int *Finalx, unsigned int *Finaly, int *ButtonPushed, int *Key) {
+    do {
+        SampleClickOrKey(Finalx, Finaly, ButtonPushed, Key);
+    } while (*ButtonPushed == 0 && *Key == NoKey);
+}
+
 void PressButton(TableButton Button) {
     DrawButton(Button, 14);
 }
@@ -94,7 +124,7 @@ void ReleaseButton(TableButton Button) {
 }
 
 int ButtonHit(TableButton Button, unsigned int x, unsigned int y, int ButtonPushed) {
-    return ButtonPushed == 1 && Area(Button).Hot.Contains(x, y);
+    return ButtonPushed == 1 && ButtonPart(Button).Hot.Contains(x, y);
 }
 
 int CardHit(int Posn, unsigned int x, unsigned int y, int ButtonPushed) {
@@ -130,19 +160,56 @@ void AnnounceTurn(const char *Message) {
     AttentionBeep();
 }
 
-bool LiveButtons(unsigned int x, unsigned int y, int *ButtonPushed) {
-    if (ButtonHit(MenuButton, x, y, *ButtonPushed)) {
-        *ButtonPushed = 0;
+TableChoice ClickChoice(unsigned int x, unsigned int y, int ButtonPushed) {
+    for (TableButton Button : Buttons) {
+        if (ButtonHit(Button, x, y, ButtonPushed)) {
+            return {TableChoice::Button, Button, 0};
+        }
+    }
+    if (int Posn = FanCardHit(x, y, ButtonPushed)) {
+        return {TableChoice::Place, LayAwayButton, Posn};
+    }
+    return {};
+}
+
+bool SampleTable(TableChoice *Choice) {
+    unsigned int x, y;
+    int ButtonPushed, Key;
+    SampleClickOrKey(&x, &y, &ButtonPushed, &Key);
+    if (ButtonPushed != 0) {
+        *Choice = ClickChoice(x, y, ButtonPushed);
+        return true;
+    }
+    if (IsLetterKey(Key, HintKey)) {
+        ShowHint();
+        return false;
+    }
+    *Choice = KeyChoice(Key);
+    return Choice->What != TableChoice::Nothing;
+}
+
+bool LiveChoice(TableChoice *Choice) {
+    if (Choice->Is(MenuButton)) {
+        *Choice = {};
         return !MenuAction();
     }
-    if (ButtonHit(ShowButton, x, y, *ButtonPushed)) {
-        *ButtonPushed = 0;
+    if (Choice->Is(ShowButton)) {
+        *Choice = {};
         DoShow();
     }
     return true;
 }
 
-bool WaitForTableClick(unsigned int *Finalx, unsigned int *Finaly, int *ButtonPushed) {
-    WaitForClick(Finalx, Finaly, ButtonPushed);
-    return LiveButtons(*Finalx, *Finaly, ButtonPushed);
+bool LiveButtons(unsigned int x, unsigned int y, int *ButtonPushed) {
+    TableChoice Choice = ClickChoice(x, y, *ButtonPushed);
+    if (Choice.Is(MenuButton) || Choice.Is(ShowButton)) {
+        *ButtonPushed = 0;
+    }
+    return LiveChoice(&Choice);
+}
+
+bool WaitForTableChoice(TableChoice *Choice) {
+    while (!SampleTable(Choice)) {
+    }
+    return LiveChoice(Choice);
 }

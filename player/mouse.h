@@ -1,5 +1,7 @@
 #pragma once
-// The mouse routines every wait of the game uses.
+// The mouse routines and the keys every wait of the game uses.
+#include "display/layout.h"
+
 void SetupMouse();
 void MouseClicks(unsigned int *Finalx, unsigned int *Finaly, int *ButtonPushed);
 void HideCursor();
@@ -8,15 +10,21 @@ void ShowCursor();
 // Polls MouseClicks until a button is down.
 void WaitForClick(unsigned int *Finalx, unsigned int *Finaly, int *ButtonPushed);
 
-// The buttons of the information box, their highlight and their hot areas.
-enum TableButton {
-    LayAwayButton,
-    PlayCardButton,
-    RearrangeButton,
-    GoButton,
-    ShowButton,
-    MenuButton
-};
+// The key typed, if one waits: its code, an extended key as ExtendedKey + its scan code (both
+// codes taken); NoKey when none waits.
+constexpr int NoKey = 0, EnterKey = 13, EscKey = 27, ExtendedKey = 256;
+constexpr int UpKey = ExtendedKey + 72, DownKey = ExtendedKey + 80;
+int TakeKey();
+bool IsLetterKey(int Key, char Letter); // the upper case letter typed in either case
+
+// One sample of MouseClicks, and while no button is down the key typed before the sample began
+// (else Key is NoKey): a click given at the same moment as keys meant for the screen it opens
+// goes first, and leaves them to that screen.
+void SampleClickOrKey(unsigned int *Finalx, unsigned int *Finaly, int *ButtonPushed, int *Key);
+// Samples until a button is down (Key NoKey) or a key is typed (ButtonPushed 0).
+void WaitForClickOrKey(unsigned int *Finalx, unsigned int *Finaly, int *ButtonPushed, int *Key);
+
+// The highlight and the hot areas of the buttons of the information box (display/layout.h).
 void PressButton(TableButton Button);   // yellow, caption in blue; the caller hides the cursor
 void ReleaseButton(TableButton Button); // the table colour, caption in blue
 int ButtonHit(TableButton Button, unsigned int x, unsigned int y, int ButtonPushed); // left alone
@@ -31,11 +39,33 @@ bool MenuAction();
 // beep.
 void AnnounceTurn(const char *Message);
 
-// MENU and SHOW, live in every wait of the table: a click on MENU runs the MENU action, one on
-// SHOW the show table, and the click is used up (ButtonPushed 0), so the wait's own tests find
-// nothing and the wait goes on. False when NEW GAME was chosen: the wait must end at once.
+// What the player chose at the table, with the mouse or a key: a button of the information box,
+// a place of the fan, or nothing (a click elsewhere or with other buttons, or a choice that MENU
+// or SHOW used up).
+struct TableChoice {
+    enum Kind { Nothing, Button, Place } What = Nothing;
+    TableButton Pressed = LayAwayButton;
+    int Posn = 0; // the place of the fan, 1..6
+    bool Is(TableButton b) const {
+        return What == Button && Pressed == b;
+    }
+};
+
+// The choice a click makes: the button or the place under the left button alone.
+TableChoice ClickChoice(unsigned int x, unsigned int y, int ButtonPushed);
+
+// One sample of the table: the mouse, and else a key typed. True when the player did something:
+// pressed a mouse button anywhere, or typed the key of a button (L, P, R, G, S, M) or of a place
+// of the fan that holds a card (1 to 6). H shows the hint; any other key is dropped.
+bool SampleTable(TableChoice *Choice);
+
+// MENU and SHOW, live in every wait of the table: MENU runs the MENU action, SHOW the show
+// table, and the choice is used up (Nothing), so the wait's own tests find nothing and the wait
+// goes on. False when NEW GAME was chosen: the wait must end at once.
+bool LiveChoice(TableChoice *Choice);
+// The same for a click (ButtonPushed 0 when MENU or SHOW took it).
 bool LiveButtons(unsigned int x, unsigned int y, int *ButtonPushed);
 
-// A wait of the table: WaitForClick, then the live buttons. False when NEW GAME was chosen;
-// otherwise the click for the wait's own areas (ButtonPushed 0 when MENU or SHOW took it).
-bool WaitForTableClick(unsigned int *Finalx, unsigned int *Finaly, int *ButtonPushed);
+// The wait of the table: samples until the player does something, then the live buttons. False
+// when NEW GAME was chosen; otherwise the choice for the wait's own buttons and places.
+bool WaitForTableChoice(TableChoice *Choice);

@@ -7,6 +7,7 @@
 #include "display/pictures.h"
 #include "platform/graphics.h"
 #include "platform/system.h"
+#include "player/hint.h"
 #include "player/mouse.h"
 #include "player/rearrange.h"
 #include "rules/pegging.h"
@@ -48,6 +49,7 @@ bool OfferRearrange() {
 void PlayCard(int k, int Pause) {
     Beep(Tone, Pause);
     HideCursor();
+    EraseHint();
     int Card = TPlayerCards[k];
     ShiftCardsArray(TPlayerCards, &TNumPlayerCards, k);
     if (TNumPlayerCards == 0) {
@@ -56,7 +58,7 @@ void PlayCard(int k, int Pause) {
     } else {
         ShowPortionOfCards(XPlayerB, YPlayerB, TPlayerCards, TNumPlayerCards, k);
     }
-    AddCardToSeries(3, Card);
+    AddCardToSeries(PlayerSide, Card);
     ShowCursor();
 }
 
@@ -79,7 +81,7 @@ Closing ClosePlay(bool CardPlayed) {
         if (TNumPlayerCards != 0) {
             return Closing::No;
         }
-        UpdateScore(3, CountTot == 31 ? 2 : 1);
+        UpdateScore(PlayerSide, CountTot == 31 ? 2 : 1);
         return Closing::Yes;
     }
     if (HouseGo == 1) {
@@ -94,39 +96,44 @@ Closing ClosePlay(bool CardPlayed) {
     return CardPlayed ? Closing::Yes : Closing::No;
 }
 
-} // namespace
-
-void DoPPlayCard() {
-    AnnounceTurn("  PLAY A CARD  ");
-    if (TNumPlayerCards == 0) {
-        DeclareAWinner();
-        return;
-    }
-
+// The player's choice between PLAY A CARD and GO.
+void ChoosePlayOrGo() {
     for (;;) {
-        unsigned int x, y;
-        int ButtonPushed;
-        if (!WaitForTableClick(&x, &y, &ButtonPushed)) {
+        TableChoice Choice;
+        if (!WaitForTableChoice(&Choice)) {
             return;
         }
-        if (ButtonHit(PlayCardButton, x, y, ButtonPushed)) {
+        if (Choice.Is(PlayCardButton)) {
             PlayCardP();
             if (NewSession == 1) {
                 return;
             }
             DeclareAWinner();
             return;
-        } else if (ButtonHit(RearrangeButton, x, y, ButtonPushed)) {
+        } else if (Choice.Is(RearrangeButton)) {
             if (OfferRearrange()) {
                 return;
             }
-        } else if (ButtonHit(GoButton, x, y, ButtonPushed)) {
+        } else if (Choice.Is(GoButton)) {
             if (GoAllowed()) {
                 SayGo();
                 return;
             }
         }
     }
+}
+
+} // namespace
+
+void DoPPlayCard() {
+    ForgetHint();
+    AnnounceTurn("  PLAY A CARD  ");
+    if (TNumPlayerCards == 0) {
+        DeclareAWinner();
+        return;
+    }
+    ChoosePlayOrGo();
+    EndHint();
 }
 
 void PlayCardP() {
@@ -141,23 +148,23 @@ void PlayCardP() {
         RestartSeriesIfStuck();
         delay(300);
 
-        unsigned int x, y;
-        int ButtonPushed;
-        if (!WaitForTableClick(&x, &y, &ButtonPushed)) {
+        TableChoice Choice;
+        if (!WaitForTableChoice(&Choice)) {
             Done = true;
-        } else if (ButtonHit(RearrangeButton, x, y, ButtonPushed)) {
+        } else if (Choice.Is(RearrangeButton)) {
             Done = OfferRearrange();
-        } else if (ButtonHit(GoButton, x, y, ButtonPushed)) {
+        } else if (Choice.Is(GoButton)) {
             if (GoAllowed() && !CardPlayed) {
                 SayGo();
                 Done = true;
             }
-        } else if (ButtonHit(PlayCardButton, x, y, ButtonPushed)) {
+        } else if (Choice.Is(PlayCardButton)) {
             Done = ClosePlay(CardPlayed) == Closing::Yes;
             if (!Done) {
                 delay(300);
             }
-        } else if (int k = FanCardHit(x, y, ButtonPushed)) {
+        } else if (Choice.What == TableChoice::Place) {
+            const int k = Choice.Posn;
             bool Playable = TNumPlayerCards != 0 && Fits(TPlayerCards[k]);
             bool MayPlayAnother = !CardPlayed || HouseGo == 1 || TNumHouseCards == 0;
             if (Playable && MayPlayAnother) {

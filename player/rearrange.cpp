@@ -6,6 +6,7 @@
 #include "display/pictures.h"
 #include "platform/graphics.h"
 #include "platform/system.h"
+#include "player/hint.h"
 #include "player/mouse.h"
 
 int XCard1PB, XCard1PE, YCard1PB, YCard1PE;
@@ -69,28 +70,17 @@ void AdjustFor(int NumCards) {
 // REARRANGE CARDS clicked, or NEW GAME chosen.
 bool ChooseFanPosn(int Pause, int *Posn) {
     for (;;) {
-        unsigned int x, y;
-        int ButtonPushed;
-        if (!WaitForTableClick(&x, &y, &ButtonPushed)) {
+        TableChoice Choice;
+        if (!WaitForTableChoice(&Choice)) {
             return false;
         }
-        if (int k = FanCardHit(x, y, ButtonPushed)) {
+        if (Choice.What == TableChoice::Place) {
             Beep(Tone, Pause);
-            *Posn = k;
+            *Posn = Choice.Posn;
             return true;
-        } else if (ButtonHit(RearrangeButton, x, y, ButtonPushed)) {
+        } else if (Choice.Is(RearrangeButton)) {
             return false;
         }
-    }
-}
-
-// Draws Card at fan position Posn: whole when it is the last card, else its strip.
-void DrawFanCard(int Posn, int Card, int NumCards) {
-    const Rectangle R = CardPosn(Posn);
-    if (Posn == NumCards) {
-        DisplayCard(R.XB, R.YB, Card);
-    } else {
-        DisplayCardStrip(R.XB, R.YB, Card);
     }
 }
 
@@ -99,6 +89,19 @@ void DrawFanCard(int Posn, int Card, int NumCards) {
 Rectangle CardPosn(int Posn) {
     int *const *Values = Corners[Posn - 1];
     return {*Values[0], *Values[1], *Values[2], *Values[3]};
+}
+
+bool FanPlaceHeld(int Posn) {
+    return CardPosn(Posn).XB != Parked;
+}
+
+void DrawFanCard(int Posn, int Card, int NumCards) {
+    const Rectangle R = CardPosn(Posn);
+    if (Posn == NumCards) {
+        DisplayCard(R.XB, R.YB, Card);
+    } else {
+        DisplayCardStrip(R.XB, R.YB, Card);
+    }
 }
 
 void InitCardPosn() {
@@ -136,6 +139,9 @@ void RearrangeCards(int *Hand, int NumCards) {
         int TempCard = Hand[SourcePosn];
         Hand[SourcePosn] = Hand[DestPosn];
         Hand[DestPosn] = TempCard;
+        HideCursor();
+        MarkHint(); // a hinted card drawn in its new place is framed again
+        ShowCursor();
     }
 
     if (NewSession == 1 && InGame == 0) {

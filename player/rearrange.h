@@ -13,6 +13,11 @@ extern int XCard6PB, XCard6PE, YCard6PB, YCard6PE;
 
 // The rectangle of fan position 1..6, as it stands now.
 Rectangle CardPosn(int Posn);
+// True when fan position 1..6 holds a card (its rectangle is not parked).
+bool FanPlaceHeld(int Posn);
+// Draws Card at fan position Posn of a fan of NumCards: whole when it is the last card, else its
+// strip.
+void DrawFanCard(int Posn, int Card, int NumCards);
 
 void InitCardPosn();
 void AdjustCardPosns();

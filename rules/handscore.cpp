@@ -255,27 +255,28 @@ static void CreditCrib(int ShowScore) {
     if (Dealt == Dealer::House) {
         HouseDeals = 0;
         PlayerDeals = 1;
-        UpdateScore(1, ShowScore);
+        UpdateScore(HouseSide, ShowScore);
     } else if (Dealt == Dealer::Player) {
         HouseDeals = 1;
         PlayerDeals = 0;
-        UpdateScore(3, ShowScore);
+        UpdateScore(PlayerSide, ShowScore);
     }
 }
 
 void FindScore(int WhichPlayer) {
     switch (WhichPlayer) {
-    case 1:
+    case HouseSide:
         HouseCards[NumHouseCards + 1] = StarterCard;
-        UpdateScore(1, CountShowHand(1, HouseCards, NumHouseCards, HouseDetail));
+        UpdateScore(HouseSide, CountShowHand(HouseSide, HouseCards, NumHouseCards, HouseDetail));
         break;
-    case 2:
+    case CribSide:
         CribCards[NumCribCards + 1] = StarterCard;
-        CreditCrib(CountShowHand(2, CribCards, NumCribCards, CribDetail));
+        CreditCrib(CountShowHand(CribSide, CribCards, NumCribCards, CribDetail));
         break;
-    case 3:
+    case PlayerSide:
         PlayerCards[NumPlayerCards + 1] = StarterCard;
-        UpdateScore(3, CountShowHand(3, PlayerCards, NumPlayerCards, PlayerDetail));
+        UpdateScore(PlayerSide,
+                    CountShowHand(PlayerSide, PlayerCards, NumPlayerCards, PlayerDetail));
         break;
     }
 }

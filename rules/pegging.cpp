@@ -40,7 +40,7 @@ int SeriesRunLength(int *Series, int NumEntries) {
 }
 
 static int IsASide(int WhichPlayer) {
-    return WhichPlayer == 1 || WhichPlayer == 3;
+    return WhichPlayer == HouseSide || WhichPlayer == PlayerSide;
 }
 
 void TallyScore(int WhichPlayer) {
@@ -72,9 +72,9 @@ bool Fits(int Card) {
 
 void BookKeepReached31() {
     if (CountTot == 31) {
-        UpdateScore(3, 2);
+        UpdateScore(PlayerSide, 2);
     } else if (CountTot < 31) {
-        UpdateScore(3, 1);
+        UpdateScore(PlayerSide, 1);
     }
     HideCursor();
     ResetSeries();

@@ -23,6 +23,8 @@ TEST(FindHCardToPlay, TheBestCombinationFirstThenTheLargestValue) {
         {"4D 3S 4H", "4C 5C", 2},          // a run beats fifteen and pair: no sums
         {"3D 4S 5H", "5C 6C", 2},          // run of four over a pair
         {"3D 3S 3H", "2C 3C", 2},          // four of a kind
+        {"3D 3S 3H", "9C 3C", 2},          // four of a kind over the larger card
+        {"3D 4S 5H 6C", "KC 7D", 2},       // run of five over the larger card
         {"AD 2S 3H 4C 5D 6S", "9C 7H", 2}, // run of seven
         {"TD", "9C 5S", 2},                // fifteen over the larger card
         {"TD JS 5H", "KC QD 6S", 3},       // only the six fits
@@ -107,6 +109,17 @@ const TurnCase TurnCases[] = {
     {"one card that scores", "4D 4S", "7C 4H", 3, 0, {{1, 6}}, "7C", "4D 4S 4H", 12, 0, 0},
     {"go when nothing fits", "TD JS 6H", "KC QD 6S", 2, 0, {}, "KC QD 6S", "TD JS 6H", 26, 0, 1},
     {"play out behind the player's go", "", "TD QS KH 9C", 2, 1, {{1, 1}}, "9C", "", 0, 1, 0},
+    {"the last card too behind the player's go",
+     "",
+     "TD 5C",
+     2,
+     1,
+     {{1, 2}, {1, 1}},
+     "",
+     "",
+     0,
+     1,
+     0},
     {"a pair and thirty-one behind the go",
      "TD JS 5H",
      "3C 3D 9S",

@@ -22,6 +22,7 @@ TEST(Find2Pot, SortsSpareCardsByPotential) {
         {"4S 2D 4D 4H 6C 6D", "2D 4D", "6D 4H 4S 6C"},
         {"QH TD 2D 4H 6S 8C", "2D TD 4H QH", "6S 8C"},
         {"KC QC 2D", "QC KC", "2D"},
+        {"5D 6D QD AH", "5D 6D QD AH", ""}, // two single cards: the one-hole stretch
     };
     for (const auto &Case : Cases) {
         int Irrelevant[7], Is2[7], NumIs2 = -1;

@@ -31,6 +31,7 @@ namespace {
 
 constexpr unsigned long RunTimeLimitMs = 12ul * 3600 * 1000;
 constexpr int Enter = 13, PgUp = 73, PgDn = 81;
+constexpr int ExtendedCode = 256, UpScan = 72, DownScan = 80; // an extended key: 0, its scan code
 constexpr int OtherButtons[] = {2, 4, 3, 5, 6, 7};
 
 std::string TextRow(int Row) {
@@ -194,11 +195,19 @@ void Monkey::Act() {
 
 void Monkey::ActInMenu(int XMenu, int YMenu) {
     const auto Row = [&](int r, const std::string &what, int Buttons = 1) {
+        if (Buttons == 1 && ByKey()) {
+            Type("NIBSE"[r], what);
+            return;
+        }
         Click(Between(XMenu + 1, XMenu + MenuWidth - 1),
               Between(YMenu + r * MenuDivision + 1, YMenu + (r + 1) * MenuDivision - 1), what,
               Buttons);
     };
     const auto CloseMenu = [&](const std::string &what, int Buttons) {
+        if (Buttons != 2 && ByKey()) {
+            Type(Chance(0.5) ? 'M' : 27, what);
+            return;
+        }
         const support::Area a = ButtonArea(MenuButton);
         Click(Between(a.XB, a.XE), Between(a.YB, a.YE), what, Buttons);
     };
@@ -241,8 +250,10 @@ void Monkey::ActInMenu(int XMenu, int YMenu) {
         Row(3, "menu: SOUND ON/OFF");
     } else if (roll < newGame + 2 * textScreen + 200) {
         Row(Between(0, 4), "menu: a row with another button", OtherButtons[Between(0, 5)]);
-    } else if (roll < 860) {
+    } else if (roll < 820) {
         CloseMenu("menu: closed with the MENU button", -1);
+    } else if (roll < 860) {
+        Type(ExtendedCode + (Chance(0.5) ? UpScan : DownScan), "menu: an arrow key");
     } else {
         ClickAnywhere();
     }
@@ -285,6 +296,16 @@ void Monkey::ActAtTable() {
     }
     if (Chance(Chaotic() ? 0.12 : 0.04)) {
         ClickAnywhere();
+        return;
+    }
+    if (Chance(0.02)) {
+        Type('H', "H for a hint in the " + PhaseName());
+        return;
+    }
+    if (Chance(Chaotic() ? 0.03 : 0.005)) {
+        static const std::string junk = "xQ09 /*Zw";
+        Type(static_cast<unsigned char>(junk[Between(0, static_cast<int>(junk.size()) - 1)]),
+             "a key of nothing at the table");
         return;
     }
     if (ButtonShownPressed(RearrangeButton)) {
@@ -452,12 +473,39 @@ void Monkey::Click(int x, int y, const std::string &what, int Buttons) {
                     std::to_string(Buttons) + " for " + std::to_string(hold) + " ms";
 }
 
+// Now and then the keyboard instead of the mouse, for an action that has a key.
+bool Monkey::ByKey() {
+    return Chance(0.15);
+}
+
+// A key typed as a person types it: one at a time, a moment apart.
+void Monkey::Type(int Code, const std::string &what) {
+    const unsigned long at = headless::NowMs() + Between(0, 200);
+    if (Code >= ExtendedCode) {
+        headless::QueueKey(at, 0);
+        Code -= ExtendedCode;
+    }
+    headless::QueueKey(at, Code);
+    NextActionMs_ = at + Between(250, 600);
+    Seen["a key typed in the game"]++;
+    Note(what);
+    Trace.back() += " by key " + std::to_string(Code);
+}
+
 void Monkey::ClickButton(int Button, const std::string &what) {
+    if (ByKey()) {
+        Type(ButtonPart(static_cast<TableButton>(Button)).Key, what);
+        return;
+    }
     const support::Area a = ButtonArea(Button);
     Click(Between(a.XB, a.XE), Between(a.YB, a.YE), what);
 }
 
 void Monkey::ClickCard(int Posn, const std::string &what) {
+    if (ByKey()) {
+        Type('0' + Posn, what);
+        return;
+    }
     const Rectangle r = CardPosn(Posn);
     if (r.XB < 0) {
         Click(Between(XPlayerB, XPlayerB + 5 * CardDispl + CardWidth),

@@ -61,6 +61,8 @@ class Monkey {
     static int PlayPoints(int Card);
 
     void Click(int x, int y, const std::string &what, int Buttons = -1);
+    bool ByKey(); // whether this action is given as its key instead of a click
+    void Type(int Code, const std::string &what);
     void ClickButton(int Button, const std::string &what);
     void ClickCard(int Posn, const std::string &what);
     void ClickAnywhere();

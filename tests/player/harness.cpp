@@ -82,11 +82,15 @@ void SetUpTable() {
 
 void Script::Add(Point p, std::string Note, std::function<void()> Check, int Buttons,
                  unsigned long HoldMs) {
-    Steps_.push_back({p, Buttons, HoldMs, std::move(Note), std::move(Check)});
+    Steps_.push_back({p, Buttons, HoldMs, std::move(Note), std::move(Check), {}});
 }
 
 void Script::Expect(std::string Note, std::function<void()> Check) {
-    Steps_.push_back({{-1, -1}, 0, 0, std::move(Note), std::move(Check)});
+    Steps_.push_back({{-1, -1}, 0, 0, std::move(Note), std::move(Check), {}});
+}
+
+void Script::Keys(std::vector<int> Codes, std::string Note, std::function<void()> Check) {
+    Steps_.push_back({{-1, -1}, 0, 0, std::move(Note), std::move(Check), std::move(Codes)});
 }
 
 void Script::Install() {
@@ -111,6 +115,14 @@ void Script::Poll() {
         if (step.Buttons != 0) {
             Click(step.At, step.Buttons, step.HoldMs);
             NextFreeMs_ = headless::NowMs() + step.HoldMs + 50;
+            return;
+        }
+        if (!step.Codes.empty()) {
+            for (int code : step.Codes) {
+                headless::QueueKey(headless::NowMs(), code);
+            }
+            // The wait takes one key a sample, 100 ms apart, the first at the next sample.
+            NextFreeMs_ = headless::NowMs() + 300 + 100 * step.Codes.size();
             return;
         }
     }

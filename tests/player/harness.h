@@ -51,7 +51,10 @@ class Script {
     void Add(Point p, std::string Note, std::function<void()> Check = nullptr, int Buttons = 1,
              unsigned long HoldMs = 150);
     void Expect(std::string Note, std::function<void()> Check); // at the next wait, no click
-    void Install();                                             // as the headless poll callback
+    // Keys typed instead of a click, as getch gives them (an extended key is 0, its scan code).
+    void Keys(std::vector<int> Codes, std::string Note, std::function<void()> Check = nullptr);
+    void Install(); // as the headless poll callback
+    void Poll();    // what the callback does, for a callback of a test's own
     bool Finished() const;
     std::function<void()> Observer; // called at every poll
 
@@ -62,8 +65,8 @@ class Script {
         unsigned long HoldMs;
         std::string Note;
         std::function<void()> Check;
+        std::vector<int> Codes;
     };
-    void Poll();
     std::deque<Step> Steps_;
     std::vector<std::string> Done_;
     unsigned long NextFreeMs_ = 0;

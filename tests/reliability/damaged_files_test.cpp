@@ -13,17 +13,26 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <poll.h>
+#include <sched.h>
+#include <sys/file.h>
 #include <sys/inotify.h>
+#include <sys/mman.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -113,7 +122,36 @@ std::string Screen() {
 struct Outcome {
     bool Exited = false;
     int Status = -1;
-    std::string Screen;
+    std::string Screen, Stderr;
+};
+
+// What the program writes on stderr while this lives, kept aside in a file of memory alone.
+class StderrCapture {
+  public:
+    StderrCapture() : Saved(dup(2)), File(memfd_create("stderr", MFD_CLOEXEC)) {
+        std::fflush(stderr);
+        dup2(File, 2);
+    }
+    ~StderrCapture() {
+        std::fflush(stderr);
+        dup2(Saved, 2);
+        close(Saved);
+        close(File);
+    }
+    StderrCapture(const StderrCapture &) = delete;
+    StderrCapture &operator=(const StderrCapture &) = delete;
+    std::string Text() const {
+        std::fflush(stderr);
+        std::string text;
+        char buffer[4096];
+        for (ssize_t got; (got = pread(File, buffer, sizeof buffer, text.size())) > 0;) {
+            text.append(buffer, static_cast<size_t>(got));
+        }
+        return text;
+    }
+
+  private:
+    int Saved, File;
 };
 
 // What a run does at the congratulation screen: AtInitials (when given) is called once, when
@@ -137,6 +175,7 @@ Outcome RunTo(Path path, const Script &script = {}) {
     Row(1000, rows[static_cast<int>(path)]);
     Row(5000, 4);
     bool typed = false;
+    const StderrCapture errors;
     headless::SetPollCallback([&] {
         if (headless::InGraphicsMode()) {
             return;
@@ -152,7 +191,7 @@ Outcome RunTo(Path path, const Script &script = {}) {
     });
     const support::ProgramEnd end = support::RunProgram();
     headless::SetPollCallback(nullptr);
-    Outcome outcome{end.How == support::ProgramEnd::Exited, end.Status, Screen()};
+    Outcome outcome{end.How == support::ProgramEnd::Exited, end.Status, Screen(), errors.Text()};
     support::ResetProgramState();
     return outcome;
 }
@@ -167,7 +206,37 @@ struct Child {
     int Report;
 };
 
-Child Start(Path path, bool unprivileged, const Script &script = {}) {
+// Texts sent through the pipe, each after its length.
+std::string Fields(const std::vector<std::string> &texts) {
+    std::string all;
+    for (const std::string &text : texts) {
+        all += std::to_string(text.size()) + ":" + text;
+    }
+    return all;
+}
+
+std::vector<std::string> Unfields(const std::string &all) {
+    std::vector<std::string> texts;
+    for (size_t at = 0, colon; (colon = all.find(':', at)) != std::string::npos;) {
+        const size_t length = std::stoul(all.substr(at, colon - at));
+        texts.push_back(all.substr(colon + 1, length));
+        at = colon + 1 + length;
+    }
+    return texts;
+}
+
+// Where a child's run takes place, when not in the tests' own surroundings: Enter makes them
+// (false when they cannot be had: the child ends with CannotEnter), Inspect tells afterwards
+// what the test is to check, from inside them.
+struct Surroundings {
+    std::function<bool()> Enter;
+    std::function<std::string()> Inspect;
+};
+
+constexpr int CannotEnter = 77;
+
+Child Start(Path path, bool unprivileged, const Script &script = {},
+            const Surroundings &place = {}) {
     int channel[2];
     if (pipe(channel) != 0) {
         return {-1, -1};
@@ -179,9 +248,13 @@ Child Start(Path path, bool unprivileged, const Script &script = {}) {
             (setgroups(0, nullptr) != 0 || setgid(NoGroup) != 0 || setuid(Nobody) != 0)) {
             _exit(3);
         }
+        if (place.Enter && !place.Enter()) {
+            _exit(CannotEnter);
+        }
         const Outcome outcome = RunTo(path, script);
-        const std::string report = std::to_string(outcome.Exited) + " " +
-                                   std::to_string(outcome.Status) + " " + outcome.Screen;
+        const std::string report =
+            Fields({std::to_string(outcome.Exited), std::to_string(outcome.Status), outcome.Screen,
+                    outcome.Stderr, place.Inspect ? place.Inspect() : ""});
         const ssize_t written = write(channel[1], report.data(), report.size());
         _exit(written == static_cast<ssize_t>(report.size()) ? 0 : 4);
     }
@@ -189,10 +262,12 @@ Child Start(Path path, bool unprivileged, const Script &script = {}) {
     return {child, channel[0]};
 }
 
-// How the child ended: its run's outcome, or the signal that ended it.
+// How the child ended: its run's outcome and what it found inside its surroundings, or the
+// signal that ended it, or the status it ended with before the run.
 struct ChildEnd {
     Outcome Run;
-    int Signal = 0;
+    std::string Inside;
+    int Signal = 0, Status = -1;
 };
 
 ChildEnd Finish(const Child &child) {
@@ -207,10 +282,13 @@ ChildEnd Finish(const Child &child) {
     ChildEnd end;
     if (WIFSIGNALED(wstatus)) {
         end.Signal = WTERMSIG(wstatus);
-    } else if (WIFEXITED(wstatus) && WEXITSTATUS(wstatus) == 0 && report.size() > 4) {
-        end.Run.Exited = report[0] == '1';
-        end.Run.Status = std::stoi(report.substr(2));
-        end.Run.Screen = report.substr(report.find(' ', 2) + 1);
+    } else if (WIFEXITED(wstatus)) {
+        end.Status = WEXITSTATUS(wstatus);
+    }
+    const std::vector<std::string> fields = Unfields(report);
+    if (end.Status == 0 && fields.size() == 5) {
+        end.Run = {fields[0] == "1", std::stoi(fields[1]), fields[2], fields[3]};
+        end.Inside = fields[4];
     }
     return end;
 }
@@ -225,6 +303,7 @@ struct Case {
     Path Where;
     int Status;
     const char *Message; // nullptr: the program goes on and ends with EXIT GAME
+    const char *Reason;  // the system's, after the file's name on stderr; nullptr: none is
 };
 
 constexpr const char *Pictures = "CRDDKCRI.dat", *TopTen = "TopTenC.dat",
@@ -233,33 +312,45 @@ constexpr const char *CannotOpen = "ERROR:  Can not open input file";
 constexpr const char *PicturesDamaged = "picture file CRDDKCRI.dat is damaged";
 constexpr const char *TopTenCannotOpen = "ERROR:  Can not open inout file";
 constexpr const char *TopTenDamaged = "TopTenC.dat is damaged";
+constexpr const char *NoSuchFile = "No such file or directory", *IsAFolder = "Is a directory",
+                     *NoPermission = "Permission denied", *NotOrdinary = "not an ordinary file";
+
+// Whether the system's reason for a failure with the file is on stderr.
+::testing::AssertionResult Says(const std::string &errors, const char *file, const char *reason) {
+    const std::string line = std::string(file) + ": " + reason + "\n";
+    if (errors.find(line) != std::string::npos) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "no \"" << file << ": " << reason << "\" on stderr:\n"
+                                         << errors;
+}
 
 const Case Cases[] = {
-    {Pictures, Damage::Missing, Path::Start, 1, CannotOpen},
-    {Pictures, Damage::Empty, Path::Start, 1, PicturesDamaged},
-    {Pictures, Damage::Truncated, Path::Start, 1, PicturesDamaged},
-    {Pictures, Damage::Folder, Path::Start, 1, CannotOpen},
-    {Pictures, Damage::Unreadable, Path::Start, 1, CannotOpen},
-    {TopTen, Damage::Missing, Path::BigWinners, 1, TopTenCannotOpen},
-    {TopTen, Damage::Empty, Path::BigWinners, 1, TopTenDamaged},
-    {TopTen, Damage::Truncated, Path::BigWinners, 1, TopTenDamaged},
-    {TopTen, Damage::Folder, Path::BigWinners, 1, TopTenCannotOpen},
-    {TopTen, Damage::Unreadable, Path::BigWinners, 1, TopTenCannotOpen},
-    {TopTen, Damage::Missing, Path::ExitGame, 1, TopTenCannotOpen},
-    {TopTen, Damage::Empty, Path::ExitGame, 1, TopTenDamaged},
-    {TopTen, Damage::Truncated, Path::ExitGame, 1, TopTenDamaged},
-    {TopTen, Damage::Folder, Path::ExitGame, 1, TopTenCannotOpen},
-    {TopTen, Damage::Unreadable, Path::ExitGame, 1, TopTenCannotOpen},
-    {Instructions, Damage::Missing, Path::Instructions, 1, CannotOpen},
-    {Instructions, Damage::Empty, Path::Instructions, 0, nullptr},
-    {Instructions, Damage::Truncated, Path::Instructions, 0, nullptr},
-    {Instructions, Damage::Folder, Path::Instructions, 1, CannotOpen},
-    {Instructions, Damage::Unreadable, Path::Instructions, 1, CannotOpen},
-    {Pictures, Damage::Fifo, Path::Start, 1, CannotOpen},
-    {TopTen, Damage::Fifo, Path::BigWinners, 1, TopTenCannotOpen},
-    {TopTen, Damage::Fifo, Path::ExitGame, 1, TopTenCannotOpen},
-    {Instructions, Damage::Fifo, Path::Instructions, 1, CannotOpen},
-    {Pictures, Damage::Zeroed, Path::Start, 1, PicturesDamaged},
+    {Pictures, Damage::Missing, Path::Start, 1, CannotOpen, NoSuchFile},
+    {Pictures, Damage::Empty, Path::Start, 1, PicturesDamaged, nullptr},
+    {Pictures, Damage::Truncated, Path::Start, 1, PicturesDamaged, nullptr},
+    {Pictures, Damage::Folder, Path::Start, 1, CannotOpen, IsAFolder},
+    {Pictures, Damage::Unreadable, Path::Start, 1, CannotOpen, NoPermission},
+    {TopTen, Damage::Missing, Path::BigWinners, 1, TopTenCannotOpen, NoSuchFile},
+    {TopTen, Damage::Empty, Path::BigWinners, 1, TopTenDamaged, nullptr},
+    {TopTen, Damage::Truncated, Path::BigWinners, 1, TopTenDamaged, nullptr},
+    {TopTen, Damage::Folder, Path::BigWinners, 1, TopTenCannotOpen, IsAFolder},
+    {TopTen, Damage::Unreadable, Path::BigWinners, 1, TopTenCannotOpen, NoPermission},
+    {TopTen, Damage::Missing, Path::ExitGame, 1, TopTenCannotOpen, NoSuchFile},
+    {TopTen, Damage::Empty, Path::ExitGame, 1, TopTenDamaged, nullptr},
+    {TopTen, Damage::Truncated, Path::ExitGame, 1, TopTenDamaged, nullptr},
+    {TopTen, Damage::Folder, Path::ExitGame, 1, TopTenCannotOpen, IsAFolder},
+    {TopTen, Damage::Unreadable, Path::ExitGame, 1, TopTenCannotOpen, NoPermission},
+    {Instructions, Damage::Missing, Path::Instructions, 1, CannotOpen, NoSuchFile},
+    {Instructions, Damage::Empty, Path::Instructions, 0, nullptr, nullptr},
+    {Instructions, Damage::Truncated, Path::Instructions, 0, nullptr, nullptr},
+    {Instructions, Damage::Folder, Path::Instructions, 1, CannotOpen, IsAFolder},
+    {Instructions, Damage::Unreadable, Path::Instructions, 1, CannotOpen, NoPermission},
+    {Pictures, Damage::Fifo, Path::Start, 1, CannotOpen, NotOrdinary},
+    {TopTen, Damage::Fifo, Path::BigWinners, 1, TopTenCannotOpen, NotOrdinary},
+    {TopTen, Damage::Fifo, Path::ExitGame, 1, TopTenCannotOpen, NotOrdinary},
+    {Instructions, Damage::Fifo, Path::Instructions, 1, CannotOpen, NotOrdinary},
+    {Pictures, Damage::Zeroed, Path::Start, 1, PicturesDamaged, nullptr},
 };
 
 TEST(DamagedFiles, EachIsReportedAndNothingStoredChanges) {
@@ -279,6 +370,9 @@ TEST(DamagedFiles, EachIsReportedAndNothingStoredChanges) {
             EXPECT_NE(end.Screen.find(c.Message), std::string::npos)
                 << "no \"" << c.Message << "\" on the screen:\n"
                 << end.Screen;
+        }
+        if (c.Reason != nullptr) {
+            EXPECT_TRUE(Says(end.Stderr, c.File, c.Reason));
         }
         EXPECT_TRUE(DataFiles() == before) << "a data file changed";
     }
@@ -300,6 +394,7 @@ TEST(DamagedFiles, ATopTenThatCannotBeRewrittenStaysWhole) {
     EXPECT_TRUE(end.Exited);
     EXPECT_EQ(end.Status, 1);
     EXPECT_NE(end.Screen.find(TopTenCannotOpen), std::string::npos) << end.Screen;
+    EXPECT_TRUE(Says(end.Stderr, TopTen, NoPermission));
     EXPECT_TRUE(DataFiles() == before) << "a data file changed";
 }
 
@@ -339,10 +434,31 @@ struct RewriteCase {
     std::function<bool()> Make; // the odd set-up, in the run folder; false when it cannot be made
     bool Unprivileged;          // run as another user, where permissions count
     int Status;
-    const char *Message;         // nullptr: the entry is saved
-    const char *Table;           // where the table's bytes end up
-    std::function<void()> Check; // what else must hold afterwards
+    const char *Message;          // nullptr: the entry is saved
+    const char *Table;            // where the table's bytes end up
+    std::function<void()> Check;  // what else must hold afterwards
+    const char *Reason = nullptr; // on stderr after the table's name
 };
+
+// A group the tests' user belongs to other than the one its new files get; the group nobody's
+// for root, who may give a file any group. False when there is none.
+bool OtherGroupOfOurs(gid_t &group) {
+    if (geteuid() == 0) {
+        group = NoGroup;
+        return true;
+    }
+    gid_t groups[256];
+    const int count = getgroups(256, groups);
+    const gid_t *other =
+        std::find_if(groups, groups + std::max(count, 0), [](gid_t g) { return g != getegid(); });
+    if (other == groups + std::max(count, 0)) {
+        return false;
+    }
+    group = *other;
+    return true;
+}
+
+gid_t SharedGroup;
 
 const std::string Victim = "not the table's\n";
 
@@ -388,7 +504,7 @@ const RewriteCase RewriteCases[] = {
      }},
     {"a read-only table in a folder the user may write",
      [] { return GiveToRunner(".") && GiveToRunner(TopTen) && chmod(TopTen, 0444) == 0; }, true, 1,
-     TopTenCannotOpen, TopTen, nullptr},
+     TopTenCannotOpen, TopTen, nullptr, NoPermission},
     {"a writable table in a folder the user may not write",
      [] { return GiveToRunner(TopTen) && chmod(TopTen, 0644) == 0 && chmod(".", 0555) == 0; }, true,
      0, nullptr, TopTen,
@@ -396,6 +512,31 @@ const RewriteCase RewriteCases[] = {
          struct stat status;
          ASSERT_EQ(stat(TopTen, &status), 0);
          EXPECT_EQ(status.st_mode & 07777, 0644u);
+     },
+     "no new file can be made beside it (Permission denied): it is rewritten in place"},
+    {"a table with a second name kept elsewhere",
+     [] {
+         fs::create_directory("backup");
+         fs::create_hard_link(TopTen, "backup/TopTenC.dat");
+         return true;
+     },
+     false, 0, nullptr, TopTen,
+     [] {
+         EXPECT_TRUE(fs::equivalent(TopTen, "backup/TopTenC.dat")) << "the names were split";
+         EXPECT_EQ(support::ReadBytes("backup/TopTenC.dat"), support::ReadBytes(TopTen));
+     }},
+    {"a table of the user's own shared with a group",
+     [] {
+         return OtherGroupOfOurs(SharedGroup) && chown(TopTen, geteuid(), SharedGroup) == 0 &&
+                chmod(TopTen, 0664) == 0;
+     },
+     false, 0, nullptr, TopTen,
+     [] {
+         struct stat status;
+         ASSERT_EQ(stat(TopTen, &status), 0);
+         EXPECT_EQ(status.st_uid, geteuid());
+         EXPECT_EQ(status.st_gid, SharedGroup) << "the table lost its group";
+         EXPECT_EQ(status.st_mode & 07777, 0664u);
      }},
 };
 
@@ -427,6 +568,9 @@ TEST(OddTopTen, EachRewriteSavesTheEntryOrLeavesTheTableAsItWas) {
         EXPECT_EQ(Listing(), names) << "a file was left behind or removed";
         if (c.Check) {
             c.Check();
+        }
+        if (c.Reason != nullptr) {
+            EXPECT_TRUE(Says(end.Stderr, TopTen, c.Reason));
         }
     }
 }
@@ -476,41 +620,273 @@ TEST(OddTopTen, TwoCopiesAtOnceKeepBothEntries) {
     EXPECT_EQ(Listing(), names) << "a file was left behind";
 }
 
-// A hang-up, interrupt or terminate while the new table is written (a long tail after the table
-// makes the write take a while): the program finishes the write or leaves the old table, and
-// no file of its own.
+// How many wait for a lock on the file (as /proc/locks lists them: "-> FLOCK ... 08:01:INODE").
+int WaitingForLock(const char *file) {
+    struct stat status;
+    if (stat(file, &status) != 0) {
+        return -1;
+    }
+    const std::string inode = ":" + std::to_string(status.st_ino) + " ";
+    std::ifstream locks("/proc/locks");
+    int waiting = 0;
+    for (std::string line; std::getline(locks, line);) {
+        waiting += line.find("->") != std::string::npos && line.find(inode) != std::string::npos;
+    }
+    return waiting;
+}
+
+// Two copies save at the same instant: a third holds the table's lock until both wait for it
+// on the same file, then lets go. The one that takes the lock first replaces the file; the
+// other then holds the lock of a file no longer named so, and must take the lock again on the
+// new one and add its entry to what the first saved.
+TEST(OddTopTen, TwoCopiesSavingAtTheSameInstantKeepBothEntries) {
+    support::RunFolder folder;
+    std::vector<unsigned char> table = TableThatAnySessionEnters(folder);
+    table[52] = table[53] = 0xFF;
+    support::WriteBytes(TopTen, table);
+    const std::set<std::string> names = Listing();
+    int ready[2], go[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(go), 0);
+    const auto Copy = [&](const char *initials) {
+        return Start(Path::ExitGame, false, {initials, [&] {
+                                                 char signal = 'R';
+                                                 EXPECT_EQ(write(ready[1], &signal, 1), 1);
+                                                 EXPECT_EQ(read(go[0], &signal, 1), 1);
+                                             }});
+    };
+    const Child first = Copy("AAA"), second = Copy("BBB");
+    char signal;
+    for (int i = 0; i < 2; i++) {
+        ASSERT_EQ(read(ready[0], &signal, 1), 1) << "a copy never reached the initials editor";
+    }
+    const int holder = open(TopTen, O_RDWR | O_CLOEXEC); // after the forks: its lock is its own
+    ASSERT_EQ(flock(holder, LOCK_EX), 0);
+    ASSERT_EQ(write(go[1], "GG", 2), 2);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (WaitingForLock(TopTen) < 2 && std::chrono::steady_clock::now() < deadline) {
+        usleep(1000);
+    }
+    const int waiting = WaitingForLock(TopTen);
+    close(holder);
+    const ChildEnd firstEnd = Finish(first), secondEnd = Finish(second);
+    for (int fd : {ready[0], ready[1], go[0], go[1]}) {
+        close(fd);
+    }
+    ASSERT_EQ(waiting, 2) << "the two copies did not both wait for the lock";
+    EXPECT_EQ(firstEnd.Run.Status, 0) << firstEnd.Run.Screen << firstEnd.Run.Stderr;
+    EXPECT_EQ(secondEnd.Run.Status, 0) << secondEnd.Run.Screen << secondEnd.Run.Stderr;
+    const std::vector<unsigned char> after = support::ReadBytes(TopTen);
+    const auto Expected = [&](const char *entries) {
+        std::vector<unsigned char> bytes = table;
+        std::copy(entries, entries + 12, bytes.begin() + 48);
+        return bytes;
+    };
+    EXPECT_TRUE(after == Expected("AAA\0\0\0BBB\0\0") || after == Expected("BBB\0\0\0AAA\0\0"))
+        << "the table does not hold both entries in places 9 and 10";
+    EXPECT_EQ(Listing(), names) << "a file was left behind";
+}
+
+// The current folder, for this process alone, on a file system of its own with no room left: a
+// small tmpfs holding the data files as they are and a filler that takes up the rest. Root
+// mounts it in a mount namespace of its own; another user in a user namespace of its own too,
+// where the system allows those (Debian does). False when neither can be had.
+bool FullFileSystemHere() {
+    std::map<std::string, std::vector<unsigned char>> files;
+    for (const char *name : support::DataFiles) {
+        files[name] = support::ReadBytes(name);
+    }
+    const uid_t uid = geteuid();
+    const gid_t gid = getegid();
+    const auto Write = [](const char *file, const std::string &text) {
+        std::ofstream out(file);
+        return static_cast<bool>(out << text << std::flush);
+    };
+    if (uid == 0
+            ? unshare(CLONE_NEWNS) != 0
+            : unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 || !Write("/proc/self/setgroups", "deny") ||
+                  !Write("/proc/self/uid_map",
+                         std::to_string(uid) + " " + std::to_string(uid) + " 1") ||
+                  !Write("/proc/self/gid_map",
+                         std::to_string(gid) + " " + std::to_string(gid) + " 1")) {
+        return false;
+    }
+    const std::string here = fs::current_path();
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("cribbage-full", here.c_str(), "tmpfs", 0, "size=1m,mode=0700") != 0 ||
+        chdir(here.c_str()) != 0) {
+        return false;
+    }
+    for (const auto &[name, bytes] : files) {
+        support::WriteBytes(name, bytes);
+    }
+    const int filler = open("filler", O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    const std::vector<char> block(4096);
+    while (write(filler, block.data(), block.size()) > 0) {
+    }
+    const bool full = errno == ENOSPC;
+    close(filler);
+    return full;
+}
+
+// A session that enters the table when the disk is full: the new table cannot be written, the
+// old one stays whole, and the program says so with the system's reason.
+TEST(OddTopTen, AFullDiskKeepsTheTableAndSaysWhy) {
+    support::RunFolder folder;
+    TableThatAnySessionEnters(folder);
+    const Child child =
+        Start(Path::ExitGame, false, {},
+              {FullFileSystemHere, [] {
+                   std::string names;
+                   for (const std::string &name : Listing()) {
+                       names += name + " ";
+                   }
+                   return Fields({names, [] {
+                                      const auto table = support::ReadBytes(TopTen);
+                                      return std::string(table.begin(), table.end());
+                                  }()});
+               }});
+    const std::vector<unsigned char> before = support::ReadBytes(TopTen);
+    const ChildEnd end = Finish(child);
+    if (end.Status == CannotEnter) {
+        GTEST_SKIP() << "no file system of its own can be mounted here";
+    }
+    EXPECT_TRUE(end.Run.Exited);
+    EXPECT_EQ(end.Run.Status, 1);
+    EXPECT_NE(end.Run.Screen.find("ERROR: Can not close inoutput file"), std::string::npos)
+        << end.Run.Screen;
+    EXPECT_TRUE(Says(end.Run.Stderr, TopTen, "No space left on device"));
+    const std::vector<std::string> inside = Unfields(end.Inside);
+    ASSERT_EQ(inside.size(), 2u);
+    EXPECT_EQ(inside[0], "CRDDKCRI.dat TopTenC.dat filler instrcr.dat ")
+        << "a file was left behind or removed";
+    EXPECT_EQ(inside[1], std::string(before.begin(), before.end())) << "the table changed";
+}
+
+// A session's run in a child process, sent the signal as soon as its new table is begun (a long
+// tail after the table makes the write take a while). Sent tells whether it was.
+ChildEnd SignalledAtTheNewTable(int sig, bool &sent) {
+    sent = false;
+    const int watch = inotify_init1(IN_CLOEXEC);
+    if (watch < 0 || inotify_add_watch(watch, ".", IN_CREATE) < 0) {
+        return {};
+    }
+    const Child child = Start(Path::ExitGame, false);
+    for (pollfd ready{watch, POLLIN, 0}; !sent && poll(&ready, 1, 30000) == 1;) {
+        alignas(inotify_event) char events[4096];
+        const ssize_t got = read(watch, events, sizeof events);
+        for (ssize_t at = 0; at < got;) {
+            const auto *event = reinterpret_cast<const inotify_event *>(events + at);
+            if (event->len > 0 && std::string(event->name).rfind("TopTenC.dat.", 0) == 0) {
+                sent = kill(child.Pid, sig) == 0;
+            }
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    close(watch);
+    return Finish(child);
+}
+
+std::vector<unsigned char> LongTable(const support::RunFolder &folder) {
+    std::vector<unsigned char> table = TableThatAnySessionEnters(folder);
+    table.resize(64 << 20, 'x');
+    support::WriteBytes(TopTen, table);
+    return table;
+}
+
+// A hang-up, interrupt or terminate while the new table is written: the program finishes the
+// write or leaves the old table, and no file of its own.
 TEST(OddTopTen, SignalsDuringTheWriteLoseNothing) {
     for (int sig : {SIGHUP, SIGINT, SIGTERM}) {
         SCOPED_TRACE(strsignal(sig));
         support::RunFolder folder;
-        std::vector<unsigned char> table = TableThatAnySessionEnters(folder);
-        table.resize(64 << 20, 'x');
-        support::WriteBytes(TopTen, table);
+        const std::vector<unsigned char> table = LongTable(folder);
         const std::set<std::string> names = Listing();
-        const int watch = inotify_init1(IN_CLOEXEC);
-        ASSERT_GE(watch, 0);
-        ASSERT_GE(inotify_add_watch(watch, ".", IN_CREATE), 0);
-        const Child child = Start(Path::ExitGame, false);
-        bool sent = false;
-        for (pollfd ready{watch, POLLIN, 0}; !sent && poll(&ready, 1, 30000) == 1;) {
-            alignas(inotify_event) char events[4096];
-            const ssize_t got = read(watch, events, sizeof events);
-            for (ssize_t at = 0; at < got;) {
-                const auto *event = reinterpret_cast<const inotify_event *>(events + at);
-                if (event->len > 0 && std::string(event->name).rfind("TopTenC.dat.", 0) == 0) {
-                    sent = kill(child.Pid, sig) == 0;
-                }
-                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-            }
-        }
-        close(watch);
-        const ChildEnd end = Finish(child);
+        bool sent;
+        const ChildEnd end = SignalledAtTheNewTable(sig, sent);
         EXPECT_TRUE(sent) << "the new table was never begun";
         EXPECT_EQ(end.Signal, sig) << "the program did not end by the signal";
         const std::vector<unsigned char> after = support::ReadBytes(TopTen);
         if (after != table) {
             EXPECT_EQ(support::TopTenProblem(table, after, 0), "");
         }
+        EXPECT_EQ(Listing(), names) << "a file was left behind";
+    }
+}
+
+// A rewrite killed outright leaves its new file behind; the next rewrite removes it, and only
+// it: names beside the table that look alike but are not its own stay.
+TEST(OddTopTen, TheNextRewriteRemovesWhatAKilledOneLeft) {
+    support::RunFolder folder;
+    const std::vector<unsigned char> table = LongTable(folder);
+    const std::string alike = "TopTenC.dat.";
+    for (const char *tail : {"AAAAA", "AAAAAAA", "AA-AAA", "AAAAAA.old"}) {
+        support::WriteBytes(alike + tail, {'o', 'k'});
+    }
+    fs::create_directory(alike + "BBBBBB");
+    fs::create_symlink(alike + "AAAAA", alike + "CCCCCC");
+    fs::create_hard_link(alike + "AAAAA", alike + "DDDDDD");
+    if (geteuid() == 0) { // a file of another user's
+        support::WriteBytes(alike + "EEEEEE", {'o', 'k'});
+        ASSERT_EQ(chown((alike + "EEEEEE").c_str(), Nobody, NoGroup), 0);
+    }
+    const std::set<std::string> names = Listing();
+    bool sent;
+    const ChildEnd killed = SignalledAtTheNewTable(SIGKILL, sent);
+    ASSERT_TRUE(sent) << "the new table was never begun";
+    ASSERT_EQ(killed.Signal, SIGKILL);
+    std::set<std::string> left = Listing();
+    for (const std::string &name : names) {
+        left.erase(name);
+    }
+    ASSERT_EQ(left.size(), 1u) << "the killed rewrite left no new table behind";
+    ASSERT_EQ(support::ReadBytes(TopTen), table) << "the killed rewrite changed the table";
+
+    const Outcome next = RunTo(Path::ExitGame);
+    EXPECT_EQ(next.Status, 0);
+    EXPECT_EQ(Listing(), names) << "the leftover " << *left.begin()
+                                << " is still there, or a look-alike was removed";
+    const std::vector<unsigned char> after = support::ReadBytes(TopTen);
+    EXPECT_NE(after, table) << "the entry was not saved";
+    for (const std::string &name : names) {
+        if (name.rfind(alike, 0) == 0) {
+            fs::remove_all(name);
+        }
+    }
+    EXPECT_EQ(support::TopTenProblem(table, after, 0), "");
+}
+
+// Another program damages or removes the table while the user types the initials: the program
+// says so, and leaves what is there as it is.
+TEST(OddTopTen, ATableSpoiltWhileTheInitialsAreTypedIsLeftAsItIs) {
+    const struct {
+        const char *What;
+        std::function<void()> Spoil;
+        const char *Message, *Reason;
+    } Cases[] = {
+        {"cut short", [] { fs::resize_file(TopTen, 40); }, TopTenDamaged, nullptr},
+        {"removed", [] { fs::remove(TopTen); }, TopTenCannotOpen, NoSuchFile},
+        {"a folder now", [] { fs::remove(TopTen), fs::create_directory(TopTen); }, TopTenCannotOpen,
+         IsAFolder},
+    };
+    for (const auto &c : Cases) {
+        SCOPED_TRACE(c.What);
+        support::RunFolder folder;
+        TableThatAnySessionEnters(folder);
+        std::map<std::string, FileState> spoilt;
+        std::set<std::string> names;
+        const Outcome end = RunTo(Path::ExitGame, {"XYZ", [&] {
+                                                       c.Spoil();
+                                                       spoilt = DataFiles();
+                                                       names = Listing();
+                                                   }});
+        EXPECT_TRUE(end.Exited);
+        EXPECT_EQ(end.Status, 1);
+        EXPECT_NE(end.Screen.find(c.Message), std::string::npos) << end.Screen;
+        if (c.Reason != nullptr) {
+            EXPECT_TRUE(Says(end.Stderr, TopTen, c.Reason));
+        }
+        EXPECT_TRUE(DataFiles() == spoilt) << "the spoilt table was changed";
         EXPECT_EQ(Listing(), names) << "a file was left behind";
     }
 }

@@ -99,6 +99,8 @@ TEST_F(TopTenTest, SessionGoesBeforeTheFirstSmallerEntryOrNowhere) {
         {"more than the best", ordered, 10, 0},
         {"unordered table: before the first smaller entry",
          WithCounts({5, 2, 7, 9, 0, 8, 8, 8, 8, 8}), 4, 1},
+        {"counts of both bytes", WithCounts({1000, 640, 300, 256, 200, 129, 127, 5, 1, 0}), 300, 3},
+        {"128 wins", WithCounts({32767, 255, 128, 127, 9, 5, 4, 3, 2, 1}), 128, 3},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -294,21 +296,21 @@ TEST_F(TopTenTest, FailedRewriteLeavesTheOldFileAsItWas) {
         << "the unfinished new file is removed";
 }
 
-// What an earlier run that died may have left behind never blocks the rewrite, and is left as
-// it is.
+// What an earlier run that died may have left behind never blocks the rewrite: its new file is
+// removed, and names that only look like it are left as they are.
 TEST_F(TopTenTest, LeftoversOfAnEarlierRewriteAreNoObstacle) {
     WriteBytes("TopTenC.dat", Bytes(FreshTable));
     std::filesystem::create_directory("TopTenC.tmp");
     WriteBytes("TopTenC.dat.AAAAAA", "left");
+    WriteBytes("TopTenC.dat.AAAAA", "kept");
     Keys(TypeABC);
     GamesWon = 3;
     ASSERT_EQ(Run(DetermineIfInTopTen), -1);
     EXPECT_EQ(Parse(ReadBytes("TopTenC.dat"))[0], (Entry{"ABC", 3}));
-    EXPECT_EQ(ReadBytes("TopTenC.dat.AAAAAA"), "left");
+    EXPECT_EQ(ReadBytes("TopTenC.dat.AAAAA"), "kept");
     std::vector<std::string> names = FolderContents();
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names,
-              (std::vector<std::string>{"TopTenC.dat", "TopTenC.dat.AAAAAA", "TopTenC.tmp"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"TopTenC.dat", "TopTenC.dat.AAAAA", "TopTenC.tmp"}));
 }
 
 TEST_F(TopTenTest, MissingUnreadableOrShortFileEndsTheProgramAfterAKey) {

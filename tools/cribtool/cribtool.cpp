@@ -8,11 +8,10 @@
 //   cribtool --help, cribtool COMMAND --help, cribtool --version
 // Bad input: one line on stderr, exit status 2, nothing on stdout.
 #include "core/gamestate.h"
-#include "house/discard.h"
-#include "house/houseplay.h"
+#include "house/advise.h"
+#include "house/inseat.h"
 #include "house/keep.h"
 #include "rules/handscore.h"
-#include "tools/cribtool/advise.h"
 #include "tools/cribtool/cardtext.h"
 #include "tools/cribtool/stats.h"
 
@@ -203,14 +202,10 @@ std::string Discard(const Words &Input) {
     std::vector<int> Used;
     std::vector<int> Cards = ParseCards(Input.Cards, Used);
     RequireCards("discard", Cards.size(), 6, 6, "the house's 6 cards");
-    for (int i = 1; i <= 6; i++) {
-        HouseCards[i] = Cards[i - 1];
-    }
-    NumHouseCards = 6;
-    HouseDeals = Dealer->second == "house";
-    PlayerDeals = !HouseDeals;
+    int Six[7] = {0};
+    std::copy(Cards.begin(), Cards.end(), Six + 1);
     int CardsToLayArray[3] = {};
-    ChooseHouseLayCards(CardsToLayArray);
+    HouseLayAwayFor(Six, Dealer->second == "house", CardsToLayArray);
     return CardText(CardsToLayArray[1]) + " " + CardText(CardsToLayArray[2]) + "\n";
 }
 
@@ -243,14 +238,9 @@ std::string Play(const Words &Input) {
     if (CountTot > 31) {
         throw InputError("the series counts " + std::to_string(CountTot) + ", more than 31");
     }
-    TNumHouseCards = 0;
-    for (int Card : Hand) {
-        THouseCards[++TNumHouseCards] = Card;
-    }
-    int CardToPlay = 0;
-    FindHCardToPlay(&CardToPlay);
-    return std::to_string(CardToPlay) +
-           (CardToPlay ? " " + CardText(THouseCards[CardToPlay]) : "") + "\n";
+    Hand.insert(Hand.begin(), 0);
+    const int CardToPlay = HouseCardToPlayFor(Hand.data(), static_cast<int>(Hand.size()) - 1);
+    return std::to_string(CardToPlay) + (CardToPlay ? " " + CardText(Hand[CardToPlay]) : "") + "\n";
 }
 
 // Points / Divisor rounded to two decimals, halves away from zero.

@@ -18,6 +18,5 @@ struct LayAwayValue {
 long long NetPoints(const LayAwayValue &Value, bool UserDeals);
 
 // Six cards (Six positions 1 to 6, all different): the 15 lay-aways, best net first; ties keep
-// the order of the positions laid away, (1,2), (1,3) .. (5,6). Uses HouseCards for the house's
-// choice.
+// the order of the positions laid away, (1,2), (1,3) .. (5,6). Changes nothing of the game.
 std::vector<LayAwayValue> AdviseLayAway(const int *Six, bool UserDeals);

@@ -1,7 +1,6 @@
-#include "tools/cribtool/advise.h"
+#include "house/advise.h"
 
-#include "core/gamestate.h"
-#include "house/discard.h"
+#include "house/inseat.h"
 #include "rules/showtotal.h"
 
 #include <algorithm>
@@ -44,17 +43,6 @@ long long CribPoints(const int *Discard, CardSet Unseen) {
     return Sum;
 }
 
-// The house's lay-away, as if it held the six cards in the user's seat.
-void HouseChoice(const int *Six, bool UserDeals, int *CardsToLayArray) {
-    for (int i = 1; i <= 6; i++) {
-        HouseCards[i] = Six[i];
-    }
-    NumHouseCards = 6;
-    HouseDeals = UserDeals;
-    PlayerDeals = !UserDeals;
-    ChooseHouseLayCards(CardsToLayArray);
-}
-
 } // namespace
 
 long long NetPoints(const LayAwayValue &Value, bool UserDeals) {
@@ -72,7 +60,7 @@ std::vector<LayAwayValue> AdviseLayAway(const int *Six, bool UserDeals) {
         Unseen &= ~(1ull << Six[i]);
     }
     int House[3] = {};
-    HouseChoice(Six, UserDeals, House);
+    HouseLayAwayFor(Six, UserDeals, House); // as if the house held them in the user's seat
     std::vector<LayAwayValue> Values;
     for (int First = 1; First <= 5; First++) {
         for (int Second = First + 1; Second <= 6; Second++) {
