@@ -21,7 +21,8 @@ if [ "${2:-}" = --two-at-once ]; then
     mkfifo "$work/go"
     pids=()
     for i in 1 2; do
-      (read -r _ <"$work/go" || true; exec env -u XDG_DATA_HOME HOME="$home" "$launcher") \
+      (read -r _ <"$work/go" || true
+       exec env -u XDG_DATA_HOME HOME="$home" SDL_AUDIODRIVER=dummy "$launcher") \
         >"$home/log$i" 2>&1 </dev/null &
       pids+=($!)
     done

@@ -20,7 +20,8 @@ for artifact in "$deb" "$tarball" "$zip"; do
   grep -q "  $artifact\$" SHA256SUMS || fail "$artifact is not summed"
 done
 
-lintian --pedantic --display-info "$deb" 2>&1 | grep -v '^running with root privileges' |
+# (lintian leaves a file in its temporary folder.)
+TMPDIR=$work lintian --pedantic --display-info "$deb" 2>&1 | grep -v '^running with root privileges' |
   tee "$work/lintian" || true
 ! grep -q '^[EW]: ' "$work/lintian" || fail "lintian finds errors or warnings"
 
