@@ -11,8 +11,6 @@ play_packages=(
   libsdl2-dev libpng-dev
 )
 web_packages=(emscripten)
-# tools/release.sh: the package's flags and libraries, the zip of the web page.
-release_packages=(dpkg-dev file git zip)
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   hershey-fonts-data
@@ -21,6 +19,8 @@ test_packages=(
   desktop-file-utils appstream lintian unzip
   googletest chromium chromium-driver python3-selenium
 )
+# tools/release.sh: the package's flags and libraries, the zip of the web page.
+release_packages=(dpkg-dev file git zip)
 
 case "${1:-test}" in
   play) packages=("${play_packages[@]}") ;;
