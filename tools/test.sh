@@ -2,8 +2,7 @@
 # Sets everything up, builds into build/ and runs the whole test suite; then the same suite built
 # with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/, the fuzz targets for a
 # bounded time in build-fuzz/, the headless suites as wasm32 programs under Node in build-wasm/,
-# the web page (build-web/) played in a headless Chromium, and the release (tools/release.sh)
-# with its artifacts checked.
+# and the web page (build-web/) played in a headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -30,6 +29,14 @@ cmake --build build-asan -j"$(nproc)"
 PATH="$PWD/tests/support/sanitizer-x11:$PATH" UBSAN_OPTIONS=print_stacktrace=1 \
   run_ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
 
+# The release: every artifact in dist/ (tools/release.sh), checked as a user and a packager
+# take them, lintian --pedantic included.
+if bash tools/release.sh && bash tests/install/release_test.sh dist; then
+  passed=$((passed + 1))
+else
+  failed=$((failed + 1))
+fi
+
 # The readers of the data files under libFuzzer, each for a bounded time from a fixed seed.
 CC=clang-14 CXX=clang++-14 cmake -S tests/fuzz -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-fuzz -j"$(nproc)"
@@ -46,14 +53,6 @@ run_ctest --test-dir build-wasm --output-on-failure -j"$(nproc)"
 # The page in a real browser; its screenshots stay in build-web/artifacts/browser/.
 bash tools/web.sh --build
 if /usr/bin/python3 tests/web/browser_test.py build-web; then
-  passed=$((passed + 1))
-else
-  failed=$((failed + 1))
-fi
-
-# Every artifact of the release in dist/, checked as a user and a packager take them (lintian
-# --pedantic included).
-if bash tools/release.sh && bash tests/install/release_test.sh dist; then
   passed=$((passed + 1))
 else
   failed=$((failed + 1))
