@@ -30,7 +30,7 @@ if [ "${2:-}" = --two-at-once ]; then
     : >"$work/go"
     # Started: the launcher has become the game (the same process).
     for pid in "${pids[@]}"; do
-      for attempt in $(seq 100); do
+      for _ in $(seq 100); do
         [ "$(readlink -f "/proc/$pid/exe" 2>/dev/null)" = "$game" ] && break
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
