@@ -49,6 +49,14 @@ cmake --build build-asan -j"$(nproc)"
 PATH="$PWD/tests/support/sanitizer-x11:$PATH" UBSAN_OPTIONS=print_stacktrace=1 \
   with_own_tmpdir run_ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
 
+# The release: every artifact in dist/ (tools/release.sh), checked as a user and a packager
+# take them, lintian --pedantic included.
+if bash tools/release.sh && bash tests/install/release_test.sh dist; then
+  passed=$((passed + 1))
+else
+  failed=$((failed + 1))
+fi
+
 # The readers of the data files under libFuzzer, each for a bounded time from a fixed seed.
 CC=clang-14 CXX=clang++-14 cmake -S tests/fuzz -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-fuzz -j"$(nproc)"

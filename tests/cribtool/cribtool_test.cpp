@@ -207,6 +207,18 @@ TEST(Cribtool, HelpExplainsEveryCommand) {
     EXPECT_EQ(std::count(Unknown.Err.begin(), Unknown.Err.end(), '\n'), 1);
 }
 
+// --version prints the project's version alone; with anything after it, it is refused.
+TEST(Cribtool, VersionIsTheProjectsOwn) {
+    const Result Version = RunTool("--version");
+    EXPECT_EQ(Version.Status, 0);
+    EXPECT_EQ(Version.Out, "cribtool " CRIBBAGE_VERSION "\n");
+    EXPECT_EQ(Version.Err, "");
+    const Result Extra = RunTool("--version 5D");
+    EXPECT_EQ(Extra.Status, 2);
+    EXPECT_EQ(Extra.Out, "");
+    EXPECT_EQ(std::count(Extra.Err.begin(), Extra.Err.end(), '\n'), 1);
+}
+
 TEST(Cribtool, StatsCountEveryHandWithEveryStarter) {
     // The published distribution of cribbage hands.
     const long long Published[30] = {
