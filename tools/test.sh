@@ -5,6 +5,8 @@
 # and the web page (build-web/) played in a headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The browser tests' modules are imported from the tree, which they leave as it was.
+export PYTHONDONTWRITEBYTECODE=1
 
 # ctest with the given arguments; its count of tests is added to the totals printed at the end.
 passed=0 failed=0
@@ -51,7 +53,10 @@ PATH="$PWD/tests/support/sanitizer-x11:$PATH" UBSAN_OPTIONS=print_stacktrace=1 \
 
 # The release: every artifact in dist/ (tools/release.sh), checked as a user and a packager
 # take them, lintian --pedantic included.
-if bash tools/release.sh && bash tests/install/release_test.sh dist; then
+release_and_check() {
+  bash tools/release.sh && bash tests/install/release_test.sh dist
+}
+if with_own_tmpdir release_and_check; then
   passed=$((passed + 1))
 else
   failed=$((failed + 1))
@@ -78,7 +83,7 @@ else
   failed=$((failed + 1))
 fi
 # The page as an app: size, start on a slow link, install, offline, policy, touch, scaling.
-if /usr/bin/python3 tests/web/app_test.py build-web; then
+if with_own_tmpdir /usr/bin/python3 tests/web/app_test.py build-web; then
   passed=$((passed + 1))
 else
   failed=$((failed + 1))
