@@ -370,4 +370,5 @@ void WriteMessage(int FillColor, int TextColor, int x, const char *Text) {
     floodfill(XMsgB + 4, YMsgB + 4, 9);
     setcolor(TextColor);
     outtextxy(x, YMsgB + 4, Text);
+    AnnounceMessage(Text);
 }

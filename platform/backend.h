@@ -14,9 +14,11 @@ void WriteTerminal(const char *text);
 
 void Wait(unsigned milliseconds); // delay: keeps the screen alive, processes input
 void BeforeMouseRead();           // brings the mouse state up to date
-int ReadKey();                    // one key code for getch
-bool KeyWaiting();                // for kbhit: ReadKey would return at once
-void MovePointer(int x, int y);   // the driver moved the cursor (mouse service 4)
+// One key code for getch; with orPress, PressedNotKey as soon as the mouse driver has a press
+// waiting (platform::MousePressWaiting).
+int ReadKey(bool orPress);
+bool KeyWaiting();              // for kbhit: ReadKey would return at once
+void MovePointer(int x, int y); // the driver moved the cursor (mouse service 4)
 
 void StartTone(unsigned frequency); // frequency >= 19 Hz
 void StopTone();

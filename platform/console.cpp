@@ -176,7 +176,12 @@ const std::string &platform::LastPrinted() {
 }
 
 int getch() {
-    return backend::ReadKey();
+    return backend::ReadKey(false);
+}
+
+int getch_or_press() {
+    platform::ForgetMousePress();
+    return backend::ReadKey(true);
 }
 
 int kbhit() {

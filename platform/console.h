@@ -41,6 +41,11 @@ int cprintf(const char *format, ...) __attribute__((format(printf, 1, 2)));
 // one, and returns 13 at once when it is not.
 int getch();
 
+// A key as getch gives it, or PressedNotKey when a mouse button is pressed first; a press made
+// before the call does not count. After PressedNotKey the driver's read tells where it was.
+constexpr int PressedNotKey = -1;
+int getch_or_press();
+
 // Nonzero when a key is waiting, so that getch returns it at once. Reads no key.
 int kbhit();
 

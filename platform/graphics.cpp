@@ -34,6 +34,13 @@ constexpr int NoScreen = -2;
 constexpr int InvalidDriver = -4;
 constexpr int InvalidMode = -10;
 
+// The message line's text as last written, until a backend takes it.
+struct Announced {
+    std::string text;
+    bool waiting = false;
+};
+Announced announced;
+
 struct Settings {
     int color = 15;
     int bkcolor = 0;
@@ -163,6 +170,7 @@ void ResetGraphics() {
     lastResult = grOk;
     screenFailure.clear();
     std::memset(Framebuffer, 0, sizeof Framebuffer);
+    announced = {};
     Changed();
 }
 
@@ -374,6 +382,19 @@ void outtextxy(int x, int y, const char *textstring) {
         DrawBitmapText(x, y, textstring, settings.charsize);
     }
     Changed();
+}
+
+void AnnounceMessage(const char *text) {
+    announced = {text == nullptr ? "" : text, true};
+}
+
+bool platform::TakeAnnouncedMessage(std::string &text) {
+    if (!announced.waiting) {
+        return false;
+    }
+    text = announced.text;
+    announced.waiting = false;
+    return true;
 }
 
 int textwidth(const char *textstring) {

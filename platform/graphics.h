@@ -50,6 +50,9 @@ void fillellipse(int x, int y, int xradius, int yradius);
 // Sizes 1 to 10; text always runs horizontally.
 void settextstyle(int font, int direction, int charsize);
 void outtextxy(int x, int y, const char *textstring); // left/top at (x, y)
+// The text just written in the message line, for what a screen reader is told on the web page
+// (the other backends take no notice).
+void AnnounceMessage(const char *text);
 int textwidth(const char *textstring);
 int textheight(const char *textstring);
 

@@ -19,6 +19,7 @@ struct Mouse {
     int pressed = 0;            // pressed since the last read
     int pressX = 0, pressY = 0; // where the first of those presses happened
     int hideCounter = -1;
+    bool arrowDrawn = true; // false while the pointer is a finger
     Range xRange{0, ScreenWidth - 1}, yRange{0, ScreenHeight - 1};
 };
 
@@ -70,8 +71,23 @@ void MouseInput(int x, int y, int buttons) {
     mouse.buttons = buttons;
 }
 
+bool MousePressWaiting() {
+    return mouse.pressed != 0;
+}
+
+void ForgetMousePress() {
+    mouse.pressed = 0;
+}
+
+void SetArrowDrawn(bool drawn) {
+    if (drawn != mouse.arrowDrawn) {
+        mouse.arrowDrawn = drawn;
+        ++ScreenVersion;
+    }
+}
+
 bool MouseCursorShown() {
-    return mouse.hideCounter == 0;
+    return mouse.hideCounter == 0 && mouse.arrowDrawn;
 }
 
 int MouseCursorX() {

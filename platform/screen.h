@@ -35,13 +35,21 @@ void ModeChanged();
 void ResetConsole();
 // The text of the last cprintf, for a backend that tells in its own way how the program ended.
 const std::string &LastPrinted();
+// The message line's text written since the last call, if any (AnnounceMessage), for a backend
+// that tells it in its own way; true when there was one.
+bool TakeAnnouncedMessage(std::string &text);
 
 // The mouse: at (0, 0), hidden once, full-screen range, no button down.
 void ResetMouse();
 void ResetMouseRanges();
 // A new state of the pointing device; positions are clamped to the driver's range.
 void MouseInput(int x, int y, int buttons);
-bool MouseCursorShown();
+// A press since the last read of the driver, and forgetting it (the button may still be down).
+bool MousePressWaiting();
+void ForgetMousePress();
+// Whether the arrow is drawn while the driver shows it: not while the pointer is a finger.
+void SetArrowDrawn(bool drawn);
+bool MouseCursorShown(); // the driver shows it and it is drawn
 int MouseCursorX();
 int MouseCursorY();
 int MouseHideCount();

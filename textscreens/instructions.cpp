@@ -106,7 +106,7 @@ void DisplayInstructions() {
         int scroll = 0;
         do {
             gotoxy(39, 23);
-            key = GetTextScreenKey();
+            key = GetTextScreenKey(LineBegin != 1, LineBegin != LastPageBegin);
             if (key == PgUp && LineBegin != 1) {
                 LineBegin -= PageLines;
                 i -= PageSize;

@@ -1,6 +1,8 @@
 #include "textscreens/textscreen.h"
 
 #include "platform/console.h"
+#include "platform/mouse.h"
+#include "platform/system.h"
 
 #include "textscreens/topten.h"
 
@@ -18,8 +20,40 @@ void DrawTextFrame(int XBox, int YBox, int BoxWidth, int BoxHt, char attribute) 
     }
 }
 
-int GetTextScreenKey() {
-    constexpr int Enter = 13, Esc = 27;
-    const int key = getch();
+namespace {
+
+constexpr int Enter = 13, Esc = 27, PgUp = 73, PgDn = 81;
+constexpr int PageBackHeight = 480 / 4; // the top quarter of the screen
+constexpr int LeftAlone = 1;
+
+MouseRegisters ReadMouse() {
+    MouseRegisters regs{3, 0, 0, 0};
+    MouseDriver(&regs);
+    return regs;
+}
+
+// After a press: waits for the button to come up, so that the press does not count again on
+// the screen that follows; the key it stands for, or 0 for a press of other buttons.
+int TapKey(bool PageBefore, bool PageAfter) {
+    const MouseRegisters press = ReadMouse();
+    for (MouseRegisters now = press; now.bx != 0; now = ReadMouse()) {
+        delay(100);
+    }
+    if (press.bx != LeftAlone) {
+        return 0;
+    }
+    if (PageBefore && press.dx < PageBackHeight) {
+        return PgUp;
+    }
+    return PageAfter ? PgDn : Enter;
+}
+
+} // namespace
+
+int GetTextScreenKey(bool PageBefore, bool PageAfter) {
+    const int key = getch_or_press();
+    if (key == PressedNotKey) {
+        return TapKey(PageBefore, PageAfter);
+    }
     return key == Esc || key == 'q' ? Enter : key;
 }

@@ -7,4 +7,8 @@
 void DrawTextFrame(int XBox, int YBox, int BoxWidth, int BoxHt, char attribute);
 
 // One key read on a text screen: Esc and q leave it as Enter does, so they come as Enter (13).
-int GetTextScreenKey();
+// A tap or click of the left button stands for a key, acted on once the button is up: one in
+// the top quarter pages back (PgUp, 73) where there is a page before; any other pages on (PgDn,
+// 81) where there is a page after, and leaves the screen (Enter) on the last page or a screen
+// of one page.
+int GetTextScreenKey(bool PageBefore = false, bool PageAfter = false);

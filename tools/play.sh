@@ -7,16 +7,7 @@ mkdir -p build
 log=build/play.log
 : >"$log"
 
-# Runs a step with its output in the log; on failure shows the end of the log.
-step() {
-  local what=$1; shift
-  echo "$what"
-  if ! "$@" >>"$log" 2>&1; then
-    echo "failed: $what (the whole log is in $log):" >&2
-    tail -n 20 "$log" >&2
-    exit 1
-  fi
-}
+source tools/step.sh
 
 step "Checking the packages the game needs" bash tools/setup.sh play
 if [ ! -f build/CMakeCache.txt ]; then

@@ -1,30 +1,35 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing: `setup.sh play` those that building and playing
-# the game need, `setup.sh web` those and what the web page is built with, and `setup.sh` (or
-# `setup.sh test`) all of these and everything the tests, the fuzzing, the screenshots, the
-# package checks and the browser test need too.
+# the game need, `setup.sh web` those and what the web page is built with, `setup.sh release`
+# those and what tools/release.sh needs, and `setup.sh` (or `setup.sh test`) all of these and
+# everything the tests, the fuzzing, the screenshots, the package checks and the browser test
+# need too.
 set -euo pipefail
 
 play_packages=(
   cmake make g++ pkg-config
-  libsdl2-dev libpng-dev
+  libsdl2-dev libpng-dev libx11-dev
 )
-web_packages=(emscripten)
+web_packages=(emscripten terser)
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   hershey-fonts-data
-  xvfb xauth xdotool imagemagick sox
-  libx11-dev clang-14 libclang-rt-14-dev
-  dpkg-dev file desktop-file-utils appstream
+  xvfb xauth xdotool imagemagick sox openbox
+  clang-14 libclang-rt-14-dev
+  desktop-file-utils appstream lintian unzip
   googletest chromium chromium-driver python3-selenium
   firefox-esr python3-websocket webkit2gtk-driver
 )
+# tools/release.sh: the package's flags and libraries, the zip of the web page.
+release_packages=(dpkg-dev file git zip)
 
 case "${1:-test}" in
   play) packages=("${play_packages[@]}") ;;
   web) packages=("${play_packages[@]}" "${web_packages[@]}") ;;
-  test) packages=("${play_packages[@]}" "${web_packages[@]}" "${test_packages[@]}") ;;
-  *) echo "usage: setup.sh [play|web|test]" >&2; exit 2 ;;
+  release) packages=("${play_packages[@]}" "${web_packages[@]}" "${release_packages[@]}") ;;
+  test) packages=("${play_packages[@]}" "${web_packages[@]}" "${release_packages[@]}"
+                  "${test_packages[@]}") ;;
+  *) echo "usage: setup.sh [play|web|release|test]" >&2; exit 2 ;;
 esac
 
 missing=()
@@ -37,7 +42,14 @@ done
 
 echo "Installing: ${missing[*]}"
 as_root=()
-[ "$(id -u)" -ne 0 ] && as_root=(sudo)
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null; then
+    echo "setup.sh: installing packages needs root and there is no sudo: run" \
+         "'bash $0 ${1:-test}' as root (after su -), or install sudo and add yourself to its group" >&2
+    exit 1
+  fi
+  as_root=(sudo)
+fi
 export DEBIAN_FRONTEND=noninteractive
 "${as_root[@]}" apt-get update -qq
 "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

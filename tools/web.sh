@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the game as a web page into build-web/ (index.html and everything it loads) and serves
-# it on http://127.0.0.1:$PORT/ (8000 unless PORT is set). With --build it only builds.
-# The picture file and the instructions are made by the native build's tools in build/.
+# Builds the game as a web page: build-web/site/ holds every file a web host serves (copy it to
+# any static host), and nothing of the build. Then serves that folder on http://127.0.0.1:$PORT/
+# (8000 unless PORT is set). With --build it only builds. The picture file, the instructions and
+# the icons are made by the native build's tools in build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh web
@@ -11,12 +12,13 @@ cmake --build build -j"$(nproc)" --target run_pictures run_instructions run_topt
 
 # Debian's emcc runs its JavaScript tools with the Node modules Debian installs.
 export NODE_PATH=/usr/share/nodejs
-emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DCRIBBAGE_NATIVE_BUILD="$PWD/build" >/dev/null
+emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=MinSizeRel -DCRIBBAGE_NATIVE_BUILD="$PWD/build" >/dev/null
 cmake --build build-web -j"$(nproc)"
-(cd build-web && du -cb index.html cribbage.js cribbage.wasm cribbage.data cribbage.png |
-  awk '{ printf "%9d %s\n", $1, $2 }')
+# Each file as sent by a host that compresses nothing, and gzipped.
+(cd build-web/site && for file in *; do
+  printf '%9d %9d %s\n' "$(stat -c %s "$file")" "$(gzip -9c "$file" | wc -c)" "$file"; done)
 
 [ "${1:-}" = --build ] && exit 0
 port=${PORT:-8000}
 echo "Serving the game on http://127.0.0.1:$port/ (Ctrl+C stops)"
-exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build-web
+exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build-web/site

@@ -3,6 +3,7 @@
 #include "platform/headless.h"
 
 #include "platform/backend.h"
+#include "platform/console.h"
 #include "platform/headless/png_writer.h"
 #include "platform/screen.h"
 #include "platform/system.h"
@@ -245,19 +246,30 @@ void BeforeMouseRead() {
     headless::Poll(true);
 }
 
-int ReadKey() {
+// The clock goes on to the next key, or with orPress to the next mouse event if that is sooner.
+int ReadKey(bool orPress) {
     for (;;) {
         headless::Poll();
-        if (state.keys.empty()) {
+        if (orPress && platform::MousePressWaiting()) {
+            return PressedNotKey;
+        }
+        const bool mouse = orPress && !state.mouseEvents.empty();
+        if (state.keys.empty() && !mouse) {
             throw headless::Starved{state.nowMs};
         }
-        const headless::KeyEvent key = state.keys.front();
-        headless::PresentUntil(std::max(key.atMs, state.nowMs));
-        if (key.atMs <= state.nowMs) {
-            state.keys.erase(state.keys.begin());
-            return key.code;
+        unsigned long next =
+            state.keys.empty() ? state.mouseEvents.front().atMs : state.keys.front().atMs;
+        if (mouse) {
+            next = std::min(next, state.mouseEvents.front().atMs);
         }
-        state.nowMs = key.atMs;
+        next = std::max(next, state.nowMs);
+        headless::PresentUntil(next);
+        if (!state.keys.empty() && state.keys.front().atMs <= state.nowMs) {
+            const int code = state.keys.front().code;
+            state.keys.erase(state.keys.begin());
+            return code;
+        }
+        state.nowMs = next;
         headless::ApplyDueMouseEvents();
         headless::CheckTimeLimit();
     }

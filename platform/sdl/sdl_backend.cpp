@@ -6,13 +6,19 @@
 #include "platform/screen.h"
 #include "platform/sdl/keymap.h"
 #include "platform/sdl/letterbox.h"
+#include "platform/sdl/x11window.h"
 #include "platform/system.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <atomic>
@@ -38,6 +44,10 @@ struct Window {
     SDL_Window *window = nullptr;
     SDL_Renderer *renderer = nullptr;
     SDL_Texture *texture = nullptr;
+    bool software = false; // SDL's software renderer, drawing on the window's surface
+    // Covering the display without a window manager, and where the window stood before.
+    bool covering = false;
+    SDL_Rect windowed{};
     std::vector<std::uint32_t> frame = std::vector<std::uint32_t>(ScreenWidth * ScreenHeight);
     Uint32 framePeriodMs = 16;
     Uint32 lastPresentMs = 0;
@@ -136,7 +146,9 @@ letterbox::Viewport PictureInWindow() {
     return PictureIn(width, height);
 }
 
-// Only the part of the picture that changed is composed and brought to the texture.
+// Only the part of the picture that changed is composed and brought to the texture. The
+// software renderer draws on the window's surface and brings only that part to the screen (a
+// cursor blink is one cell); other renderers present the whole window.
 void Present(const platform::PixelRect &part, Uint32 now) {
     platform::ComposePart(w.frame.data(), platform::TextCursorOn(now), part);
     const SDL_Rect changed{part.left, part.top, part.right - part.left + 1,
@@ -146,11 +158,21 @@ void Present(const platform::PixelRect &part, Uint32 now) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(w.renderer, &width, &height);
     const letterbox::Viewport v = PictureIn(width, height);
-    const SDL_Rect target{v.x, v.y, v.width, v.height};
-    SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(w.renderer);
-    SDL_RenderCopy(w.renderer, w.texture, nullptr, &target);
-    SDL_RenderPresent(w.renderer);
+    const bool whole = changed.w == ScreenWidth && changed.h == ScreenHeight;
+    if (w.software && !whole) {
+        const int scale = v.width / ScreenWidth;
+        const SDL_Rect target{v.x + changed.x * scale, v.y + changed.y * scale, changed.w * scale,
+                              changed.h * scale};
+        SDL_RenderCopy(w.renderer, w.texture, &changed, &target);
+        SDL_RenderFlush(w.renderer);
+        SDL_UpdateWindowSurfaceRects(w.window, &target, 1);
+    } else {
+        const SDL_Rect target{v.x, v.y, v.width, v.height};
+        SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(w.renderer);
+        SDL_RenderCopy(w.renderer, w.texture, nullptr, &target);
+        SDL_RenderPresent(w.renderer);
+    }
     platform::FramePresented(now);
     w.lastPresentMs = now;
 }
@@ -221,9 +243,34 @@ bool IsFullScreenKey(const SDL_Keysym &key) {
            ((key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT) != 0);
 }
 
+// Without a window manager that makes windows full screen (a bare X session, a kiosk), the
+// window covers its display itself, and goes back to where it was: a request to the manager
+// would go unanswered while SDL took the window for the display's size.
+void CoverDisplay() {
+    if (w.covering) {
+        SDL_SetWindowSize(w.window, w.windowed.w, w.windowed.h);
+        SDL_SetWindowPosition(w.window, w.windowed.x, w.windowed.y);
+        w.covering = false;
+        return;
+    }
+    SDL_Rect display{};
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(w.window)), &display) != 0) {
+        return;
+    }
+    SDL_GetWindowPosition(w.window, &w.windowed.x, &w.windowed.y);
+    SDL_GetWindowSize(w.window, &w.windowed.w, &w.windowed.h);
+    SDL_SetWindowPosition(w.window, display.x, display.y);
+    SDL_SetWindowSize(w.window, display.w, display.h);
+    w.covering = true;
+}
+
 void SwitchFullScreen() {
-    const bool full = (SDL_GetWindowFlags(w.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(w.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (w.covering || !x11window::ManagerFillsScreen(w.window)) {
+        CoverDisplay();
+    } else {
+        const bool full = (SDL_GetWindowFlags(w.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        SDL_SetWindowFullscreen(w.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
     platform::FrameLost();
 }
 
@@ -339,12 +386,121 @@ int ReadTerminalKey() {
     return c == 127 ? 8 : c;
 }
 
+// Mesa's renderers that draw with the processor, behind an accelerated renderer's name.
+bool DrawsWithTheProcessor(SDL_Renderer *renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) {
+        return false;
+    }
+    using GetString = const GLubyte *(APIENTRY *)(GLenum);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte *name = getString != nullptr ? getString(GL_RENDERER) : nullptr;
+    if (name == nullptr) {
+        return false;
+    }
+    const std::string text = reinterpret_cast<const char *>(name);
+    for (const char *mesa : {"llvmpipe", "softpipe", "Software Rasterizer"}) {
+        if (text.find(mesa) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool HardwareRendererMade() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        return false;
+    }
+    SDL_Window *window = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                          ScreenWidth, ScreenHeight, SDL_WINDOW_HIDDEN);
+    SDL_Renderer *renderer =
+        window != nullptr ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    return renderer != nullptr && !DrawsWithTheProcessor(renderer);
+}
+
+// Whether an accelerated renderer that draws with graphics hardware can be made, tried in a
+// child process first: under a memory limit Mesa's software GL crashes inside
+// SDL_CreateRenderer instead of failing. One that draws with the processor all the same (Mesa's
+// llvmpipe, as under Xvfb) presents every cursor blink as a whole window, where SDL's software
+// renderer presents the cursor's cell.
+bool HardwareRendererWorks() {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        dup2(null, STDERR_FILENO);
+        const rlimit noCoreFile{0, 0};
+        setrlimit(RLIMIT_CORE, &noCoreFile);
+        _exit(HardwareRendererMade() ? 0 : 1);
+    }
+    int status = 0;
+    while (child > 0 && waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR) {
+            return false;
+        }
+    }
+    return child > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Whether the user named something through an SDL hint or its environment variable.
+bool Named(const char *hint) {
+    const char *value = SDL_GetHint(hint);
+    return value != nullptr && *value != '\0';
+}
+
+// SDL's video drivers that show nothing: taken only when the user names one (SDL_VIDEODRIVER).
+bool ShowsNothing(const char *driver) {
+    for (const char *unseen : {"offscreen", "dummy", "evdev"}) {
+        if (driver != nullptr && std::strcmp(driver, unseen) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A renderer the user names (SDL_RENDER_DRIVER) is SDL's to choose; otherwise the accelerated
+// one where it works and draws with the graphics hardware, or else the software one.
+enum class RendererChoice { Named, Accelerated, Software };
+
+RendererChoice ChooseRenderer() {
+    if (Named(SDL_HINT_RENDER_DRIVER)) {
+        return RendererChoice::Named;
+    }
+    return HardwareRendererWorks() ? RendererChoice::Accelerated : RendererChoice::Software;
+}
+
+SDL_Renderer *CreateRenderer(RendererChoice choice) {
+    SDL_Renderer *renderer = nullptr;
+    if (choice != RendererChoice::Software) {
+        renderer = SDL_CreateRenderer(
+            w.window, -1, choice == RendererChoice::Named ? 0 : SDL_RENDERER_ACCELERATED);
+    }
+    if (renderer == nullptr) {
+        // The window's surface is then the display's own, not a texture of another renderer.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    SDL_RendererInfo info{};
+    w.software = renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 &&
+                 std::strcmp(info.name, "software") == 0;
+    return renderer;
+}
+
 bool CreateWindow(std::string &why) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     // Closing the window is handled as it comes, not as a quit that follows it.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    const RendererChoice renderer = ChooseRenderer(); // before this process opens the display
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         why = SDL_GetError();
+        return false;
+    }
+    const char *driver = SDL_GetCurrentVideoDriver();
+    if (!Named(SDL_HINT_VIDEODRIVER) && ShowsNothing(driver)) {
+        why = std::string("no display found (SDL's \"") + driver +
+              "\" video driver would show nothing)";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
     SDL_Rect usable{0, 0, ScreenWidth, ScreenHeight};
@@ -355,10 +511,7 @@ bool CreateWindow(std::string &why) {
     w.window = SDL_CreateWindow("Cribbage", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 ScreenWidth * scale, ScreenHeight * scale, SDL_WINDOW_RESIZABLE);
     if (w.window != nullptr) {
-        w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED);
-        if (w.renderer == nullptr) {
-            w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
-        }
+        w.renderer = CreateRenderer(renderer);
     }
     if (w.renderer != nullptr) {
         w.texture = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_RGB888,
@@ -434,7 +587,7 @@ void BeforeMouseRead() {
     }
 }
 
-int ReadKey() {
+int ReadKey(bool orPress) {
     if (w.window == nullptr) {
         return ReadTerminalKey();
     }
@@ -445,6 +598,9 @@ int ReadKey() {
             const int code = w.keys.front();
             w.keys.pop_front();
             return code;
+        }
+        if (orPress && platform::MousePressWaiting()) {
+            return PressedNotKey;
         }
         SleepFor(untilFrame);
     }

@@ -1,6 +1,7 @@
 // The page side of the web backend (run before the program starts): the canvas, pointer,
-// touch and keys, the tones, the data folder with the top-ten table kept in IndexedDB, and the
-// page shown when the program ends.
+// touch and keys, the tones, the program and the data files (fetched compressed, since many
+// hosts send .wasm and data files as they are) with the top-ten table kept in IndexedDB, what
+// a screen reader is told, the offline copy, and the page shown when the program ends.
 'use strict';
 
 (function () {
@@ -9,19 +10,25 @@
   const ShippedFolder = '/shipped';  // what came with the page
   const StoredFolder = '/stored';    // kept in IndexedDB
   const KeptFiles = ['TopTenC.dat'];  // the files the program rewrites
+  // What the page fetches, and where the program finds it; a .gz file is unpacked here.
+  const DataFiles = [['CRDDKCRI.dat.gz', GameFolder + '/CRDDKCRI.dat'],
+                     ['instrcr.dat.gz', GameFolder + '/instrcr.dat'],
+                     ['TopTenC.dat', ShippedFolder + '/TopTenC.dat']];
 
   const canvas = document.getElementById('screen');
   const context = canvas.getContext('2d');
   const status = document.getElementById('status');
-  const PointerInput = 1, KeyInput = 2;  // the kinds web_backend.cpp reads
+  const PointerInput = 1, KeyInput = 2, TouchInput = 3;  // the kinds web_backend.cpp reads
   const input = [];  // [kind, x, y, value] waiting for the program
   let wake = null;   // ends the program's current sleep
   let buttons = 0;
   let lastX = 0, lastY = 0;
+  let lastKind = PointerInput;
   let storageWorks = true;
 
-  // What the browser test reads: tones started, and how many of them were heard.
-  window.cribbageTones = {started: 0, audible: 0};
+  // What the browser test reads: tones started, how many of them were heard, and whether the
+  // sound has been started.
+  window.cribbageTones = {started: 0, audible: 0, running: false};
 
   function showStatus(text) {
     status.textContent = text;
@@ -33,16 +40,45 @@
     if (wake) wake();
   }
 
-  // ---- screen size: the largest whole factor that fits, else shrunk to fit
+  // ---- screen size, in device pixels: the largest whole factor that fits, so that every table
+  // pixel is the same size; where that would fill less than three quarters of the window's
+  // limiting side, as large as fits in 4:3 (the pixels then differ by one). Sizes and places
+  // are whole device pixels that layout holds exactly (it counts in 64ths of a CSS pixel), so
+  // no edge is blurred.
+  const WholeShare = 0.75, LayoutSteps = 64;
   function fitCanvas() {
-    const w = window.innerWidth, h = window.innerHeight;
-    const whole = Math.floor(Math.min(w / Width, h / Height));
-    const scale = whole >= 1 ? whole : Math.min(w / Width, h / Height);
-    canvas.style.width = Math.floor(Width * scale) + 'px';
-    canvas.style.height = Math.floor(Height * scale) + 'px';
+    const ratio = window.devicePixelRatio || 1;
+    const held = (pixels) => Math.abs(Math.round(pixels * LayoutSteps / ratio) -
+                                      pixels * LayoutSteps / ratio) < 1e-6;
+    const heldBelow = (pixels) => {
+      for (let p = pixels; p > pixels - LayoutSteps && p > 0; p--) if (held(p)) return p;
+      return pixels;
+    };
+    const w = Math.round(window.innerWidth * ratio), h = Math.round(window.innerHeight * ratio);
+    const fit = Math.min(w / Width, h / Height);
+    const whole = Math.floor(fit);
+    let width = Width * whole, height = Height * whole;
+    if (whole < 1 || whole < WholeShare * fit) {
+      let quarter = Math.floor(fit * Width / 4);  // 4:3 is 4 and 3 quarters
+      while (quarter > 1 && !(held(4 * quarter) && held(3 * quarter))) quarter--;
+      [width, height] = [4 * quarter, 3 * quarter];
+    }
+    canvas.style.width = width / ratio + 'px';
+    canvas.style.height = height / ratio + 'px';
+    canvas.style.left = heldBelow(Math.floor((w - width) / 2)) / ratio + 'px';
+    canvas.style.top = heldBelow(Math.floor((h - height) / 2)) / ratio + 'px';
+    canvas.classList.add('sized');
+  }
+  // A move to a screen of another ratio need not change the window's size.
+  function watchRatio() {
+    matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener('change', () => {
+      fitCanvas();
+      watchRatio();
+    }, {once: true});
   }
   window.addEventListener('resize', fitCanvas);
   fitCanvas();
+  watchRatio();
 
   // ---- sound: a square wave per tone; the context only starts with a gesture
   let audio = null, oscillator = null;
@@ -51,6 +87,7 @@
       audio = new (window.AudioContext || window.webkitAudioContext)();
     }
     if (audio && audio.state === 'suspended') audio.resume();
+    if (audio) audio.onstatechange = () => window.cribbageTones.running = audio.state === 'running';
   }
   function stopTone() {
     if (oscillator) {
@@ -81,28 +118,48 @@
     const y = Math.floor((event.clientY - r.top) * Height / r.height);
     return [Math.min(Math.max(x, 0), Width - 1), Math.min(Math.max(y, 0), Height - 1)];
   }
-  // DOM's buttons bits are the driver's: 1 left, 2 right, 4 middle; a touch is the left.
+  // DOM's buttons bits are the driver's: 1 left, 2 right, 4 middle. A finger is one click of
+  // the left button where it came down, pressed and let go at once: neither moving it nor
+  // holding it down (the game repeats a held button) picks another card. After a touch the
+  // drawn arrow hides (TouchInput), and a mouse brings it back.
   function pointer(event) {
+    if (event.pointerType === 'touch') {
+      if (event.type !== 'pointerdown') return;
+      [lastX, lastY] = toPicture(event);
+      lastKind = TouchInput;
+      post(TouchInput, lastX, lastY, 1);
+      post(TouchInput, lastX, lastY, buttons = 0);
+      return;
+    }
     [lastX, lastY] = toPicture(event);
-    buttons = event.pointerType === 'touch' ? (event.type === 'pointerup' ? 0 : 1)
-                                            : event.buttons & 7;
+    buttons = event.buttons & 7;
+    lastKind = PointerInput;
     post(PointerInput, lastX, lastY, buttons);
   }
   canvas.addEventListener('pointerdown', (event) => {
     startAudio();
-    canvas.focus();
+    if (!typing.wanted) canvas.focus();
     canvas.setPointerCapture(event.pointerId);  // its release comes here too
     pointer(event);
     event.preventDefault();
   });
   canvas.addEventListener('pointermove', pointer);
-  canvas.addEventListener('pointerup', pointer);
-  canvas.addEventListener('pointercancel', () => post(PointerInput, lastX, lastY, buttons = 0));
+  canvas.addEventListener('pointerup', (event) => {
+    pointer(event);
+    // A finger's press starts nothing the browser guards; its release, a touchend and a
+    // click do: the sound, and the phone's keyboard.
+    startAudio();
+    if (typing.wanted) typing.field.focus();
+  });
+  canvas.addEventListener('touchend', startAudio);
+  canvas.addEventListener('click', startAudio);
+  canvas.addEventListener('pointercancel', () => post(lastKind, lastX, lastY, buttons = 0));
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
-  window.addEventListener('blur', () => post(PointerInput, lastX, lastY, buttons = 0));
+  window.addEventListener('blur', () => post(lastKind, lastX, lastY, buttons = 0));
 
-  // ---- keys: the console codes; an extended key is 0 and then its scan code
-  const Plain = {Enter: 13, Backspace: 8, Tab: 9, Escape: 27};
+  // ---- keys: the console codes; an extended key is 0 and then its scan code. Tab is left to
+  // the browser, to move between the page's parts.
+  const Plain = {Enter: 13, Backspace: 8, Escape: 27};
   const Extended = {
     Home: 71, ArrowUp: 72, PageUp: 73, ArrowLeft: 75, ArrowRight: 77, End: 79,
     ArrowDown: 80, PageDown: 81, Insert: 82, Delete: 83,
@@ -122,9 +179,34 @@
     }
     if (code === null) return;
     startAudio();
-    event.preventDefault();  // no scrolling, no going back
+    event.preventDefault();  // no scrolling, no going back, no input event for this key
     post(KeyInput, code, scan, 0);
   });
+
+  // ---- typed text: while the program waits for typed keys (the initials editor) a text field
+  // has the focus, so that a phone shows its keyboard. What such a keyboard types comes as
+  // input events (its key events name no key); keys with names were taken above already.
+  const typing = {wanted: false, field: document.getElementById('typing')};
+  typing.field.addEventListener('input', () => {
+    for (const c of typing.field.value) {
+      if (c >= ' ' && c <= '~') post(KeyInput, c.charCodeAt(0), 0, 0);
+    }
+    typing.field.value = '';
+  });
+  function wantTyping(wanted) {
+    typing.wanted = wanted;
+    if (wanted) {
+      typing.field.focus({preventScroll: true});
+    } else if (document.activeElement === typing.field) {
+      canvas.focus({preventScroll: true});
+    }
+  }
+
+  // ---- what a screen reader is told: the message line, as it is written
+  const spoken = document.getElementById('message');
+  function message(text) {
+    spoken.textContent = text.trim();
+  }
 
   // ---- files: shipped ones in the program's folder, the kept ones from IndexedDB
   function exists(path) {
@@ -141,7 +223,36 @@
   function syncfs(populate) {
     return new Promise((resolve) => FS.syncfs(populate, (error) => resolve(!error)));
   }
+  // Fetched as soon as the page runs, in parallel with the program.
+  async function fetchData(name) {
+    const response = await fetch(name);
+    if (!response.ok) throw new Error(`${name}: ${response.status} ${response.statusText}`);
+    const bytes = new Uint8Array(await response.arrayBuffer());
+    // A host may have unpacked it on the way already (Content-Encoding).
+    if (!name.endsWith('.gz') || bytes[0] !== 0x1f || bytes[1] !== 0x8b) return bytes;
+    const unpacked = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
+    return new Uint8Array(await new Response(unpacked).arrayBuffer());
+  }
+  const data = Promise.all(DataFiles.map(([name]) => fetchData(name)));
+  // The program comes compressed as well; the runtime is handed its instance.
+  const program = fetchData('cribbage.wasm.gz');
+  Module.instantiateWasm = (imports, receiveInstance) => {
+    program.then((bytes) => WebAssembly.instantiate(bytes, imports))
+        .then((result) => receiveInstance(result.instance, result.module),
+              (error) => ended(1, 'the page could not start the program (' + error.message + ')'));
+    return {};  // the exports come with receiveInstance
+  };
+  function loadData() {
+    Module.addRunDependency('data files');
+    data.then((contents) => {
+      FS.mkdir(GameFolder);
+      FS.mkdir(ShippedFolder);
+      DataFiles.forEach(([, path], i) => FS.writeFile(path, contents[i]));
+      Module.removeRunDependency('data files');
+    }, (error) => ended(1, 'the page could not load its data files (' + error.message + ')'));
+  }
   function prepareFiles() {
+    loadData();
     FS.mkdir(StoredFolder);
     FS.mount(IDBFS, {}, StoredFolder);
     Module.addRunDependency('stored files');
@@ -163,6 +274,20 @@
     for (const name of KeptFiles) copy(ShippedFolder + '/' + name, GameFolder + '/' + name);
     takeStoredFiles();
     FS.chdir(GameFolder);
+    keepOffline();
+  }
+
+  // ---- the offline copy: the service worker keeps this build's files once they are loaded. A
+  // newer build it found at an earlier visit takes over now, as the game starts: the page
+  // starts again, whole from the new build.
+  function keepOffline() {
+    if (!('serviceWorker' in navigator)) return;
+    navigator.serviceWorker.register('sw.js').then((registration) => {
+      if (!registration.waiting || !navigator.serviceWorker.controller) return;
+      navigator.serviceWorker.addEventListener('controllerchange', () => location.reload(),
+                                               {once: true});
+      registration.waiting.postMessage('take over');
+    }, (error) => console.log('This page will not work offline: ' + error.message));
   }
   // Another tab may have stored a file since this one loaded it.
   async function refreshFiles() {
@@ -214,6 +339,8 @@
     },
     startTone,
     stopTone,
+    wantTyping,
+    message,
     log: (text) => console.log(text),
     ended,
     never: () => new Promise(() => {}),  // the program waits here once it has ended
@@ -221,7 +348,7 @@
     storeFiles,
   };
   Module.canvas = canvas;
-  Module.preRun = (Module.preRun || []).concat(prepareFiles);  // after the data package
+  Module.preRun = (Module.preRun || []).concat(prepareFiles);
   Module.onRuntimeInitialized = seedFiles;
   Module.print = (text) => console.log(text);
   Module.printErr = (text) => console.error(text);

@@ -1,8 +1,10 @@
-// The web backend: the picture on the page's canvas, the mouse, touch and keyboard of that page,
-// the speaker as a Web Audio square wave, and the top-ten table kept in IndexedDB. Every wait
+// The web backend: the picture on the page's canvas, the mouse, touch and keyboard of that page
+// (a phone's keyboard while typed keys are awaited), the speaker as a Web Audio square wave, the
+// message line for screen readers, and the top-ten table kept in IndexedDB. Every wait
 // hands control back to the browser (ASYNCIFY) until its time is up or input arrives, so the
 // page stays responsive and an idle game costs no CPU. The page side lives in page.js.
 #include "platform/backend.h"
+#include "platform/console.h"
 #include "platform/screen.h"
 
 #include <emscripten.h>
@@ -32,6 +34,8 @@ EM_ASYNC_JS(void, PageSleep, (unsigned ms), { await Module.web.sleep(ms); });
 EM_JS(void, PageStartTone, (unsigned frequency), { Module.web.startTone(frequency); });
 EM_JS(void, PageStopTone, (), { Module.web.stopTone(); });
 EM_JS(void, PageLog, (const char *text), { Module.web.log(UTF8ToString(text)); });
+EM_JS(void, PageWantTyping, (bool wanted), { Module.web.wantTyping(wanted); });
+EM_JS(void, PageMessage, (const char *text), { Module.web.message(UTF8ToString(text)); });
 EM_JS(void, PageEnded, (int status, const char *text),
       { Module.web.ended(status, UTF8ToString(text)); });
 EM_ASYNC_JS(void, PageRefreshFiles, (), { await Module.web.refreshFiles(); });
@@ -39,13 +43,14 @@ EM_ASYNC_JS(int, PageStoreFiles, (), { return await Module.web.storeFiles(); });
 EM_ASYNC_JS(void, PageStayEnded, (), { await Module.web.never(); });
 // clang-format on
 
-enum InputKind { PointerInput = 1, KeyInput = 2 };
+enum InputKind { PointerInput = 1, KeyInput = 2, TouchInput = 3 };
 
 struct Page {
     bool open = false;
     std::vector<std::uint32_t> frame = std::vector<std::uint32_t>(ScreenWidth * ScreenHeight);
     std::vector<std::uint8_t> rgba = std::vector<std::uint8_t>(ScreenWidth * ScreenHeight * 4);
     std::deque<int> keys;
+    bool typing = false; // typed keys awaited: the page shows a phone its keyboard
 };
 
 Page page;
@@ -81,6 +86,10 @@ unsigned PresentIfChanged() {
     if (platform::FrameChange(now, part)) {
         Present(part, now);
     }
+    std::string message;
+    if (platform::TakeAnnouncedMessage(message)) {
+        PageMessage(message.c_str());
+    }
     return static_cast<unsigned>(std::min<unsigned long>(platform::MsUntilBlink(now), Nothing)) + 1;
 }
 
@@ -103,13 +112,21 @@ void TakeInput() {
         count = PageTakeInput(events, Capacity);
         for (int i = 0; i < count; ++i) {
             const int *e = events + 4 * i;
-            if (e[0] == PointerInput) {
+            if (e[0] == PointerInput || e[0] == TouchInput) {
+                platform::SetArrowDrawn(e[0] == PointerInput);
                 platform::MouseInput(e[1], e[2], e[3]);
             } else if (e[0] == KeyInput) {
                 TypeKey(e[1], e[2]);
             }
         }
     } while (count == Capacity);
+}
+
+void WantTyping(bool wanted) {
+    if (wanted != page.typing) {
+        page.typing = wanted;
+        PageWantTyping(wanted);
+    }
 }
 
 // Sleeps until the time is up or input arrives (the page wakes the sleep early on input).
@@ -137,6 +154,7 @@ void WriteTerminal(const char *text) {
 }
 
 void Wait(unsigned milliseconds) {
+    WantTyping(false);
     const double deadline = Now() + milliseconds;
     for (;;) {
         TakeInput();
@@ -150,11 +168,13 @@ void Wait(unsigned milliseconds) {
 }
 
 void BeforeMouseRead() {
+    WantTyping(false);
     TakeInput();
     PresentIfChanged();
 }
 
-int ReadKey() {
+// Only a wait for typed keys brings up a phone's keyboard, not a key taken that was there.
+int ReadKey(bool orPress) {
     for (;;) {
         TakeInput();
         const unsigned untilFrame = PresentIfChanged();
@@ -163,6 +183,10 @@ int ReadKey() {
             page.keys.pop_front();
             return code;
         }
+        if (orPress && platform::MousePressWaiting()) {
+            return PressedNotKey;
+        }
+        WantTyping(!orPress);
         SleepFor(untilFrame);
     }
 }
@@ -198,6 +222,7 @@ long Seconds() {
 }
 
 void EndProgram(int status) {
+    WantTyping(false);
     PageStopTone();
     PresentIfChanged();
     PageEnded(status, status == 0 ? "" : platform::LastPrinted().c_str());

@@ -46,6 +46,7 @@ Result RunTool(const std::string &Args) {
     int Status = pclose(Pipe);
     Run.Status = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
     Run.Err = ReadFile(ErrPath);
+    std::remove(ErrPath.c_str());
     return Run;
 }
 
@@ -134,12 +135,24 @@ TEST(Cribtool, RefusesBadInputWithOneLine) {
     }
 }
 
-// A card of 100,000 characters is named in the complaint only by its start.
-TEST(Cribtool, CutsALongBadCardShort) {
-    Result Run = RunTool("count 5D 5H 5C JS " + std::string(100000, 'X'));
-    EXPECT_EQ(Run.Status, 2);
-    EXPECT_NE(Run.Err.find("\"XXXXXXXXXXXXXXXXXXXX...\""), std::string::npos) << Run.Err;
-    EXPECT_LT(Run.Err.size(), 120u);
+// A word of 100,000 characters that is no card, command or option is named in the complaint
+// only by its start.
+TEST(Cribtool, CutsALongBadWordShort) {
+    struct Case {
+        const char *Before, *After, *Says;
+    };
+    const Case Cases[] = {
+        {"count 5D 5H 5C JS ", "", "unknown card \"XXXXXXXXXXXXXXXXXXXX...\""},
+        {"", " 5H", "unknown command \"XXXXXXXXXXXXXXXXXXXX...\""},
+        {"", " --help", "unknown command \"XXXXXXXXXXXXXXXXXXXX...\""},
+        {"count --", " 5D 5H 5C JS 5S", "unknown option --XXXXXXXXXXXXXXXXXX..."},
+    };
+    for (const Case &c : Cases) {
+        Result Run = RunTool(c.Before + std::string(100000, 'X') + c.After);
+        EXPECT_EQ(Run.Status, 2) << c.Says;
+        EXPECT_NE(Run.Err.find(c.Says), std::string::npos) << Run.Err.substr(0, 200);
+        EXPECT_LT(Run.Err.size(), 120u) << c.Says;
+    }
 }
 
 std::map<int, long long> Stats(const std::string &Args) {
@@ -192,6 +205,18 @@ TEST(Cribtool, HelpExplainsEveryCommand) {
     EXPECT_EQ(Unknown.Status, 2);
     EXPECT_EQ(Unknown.Out, "");
     EXPECT_EQ(std::count(Unknown.Err.begin(), Unknown.Err.end(), '\n'), 1);
+}
+
+// --version prints the project's version alone; with anything after it, it is refused.
+TEST(Cribtool, VersionIsTheProjectsOwn) {
+    const Result Version = RunTool("--version");
+    EXPECT_EQ(Version.Status, 0);
+    EXPECT_EQ(Version.Out, "cribtool " CRIBBAGE_VERSION "\n");
+    EXPECT_EQ(Version.Err, "");
+    const Result Extra = RunTool("--version 5D");
+    EXPECT_EQ(Extra.Status, 2);
+    EXPECT_EQ(Extra.Out, "");
+    EXPECT_EQ(std::count(Extra.Err.begin(), Extra.Err.end(), '\n'), 1);
 }
 
 TEST(Cribtool, StatsCountEveryHandWithEveryStarter) {

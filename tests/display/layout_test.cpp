@@ -8,6 +8,7 @@
 #include "house/houseplay.h"
 #include "platform/graphics.h"
 #include "platform/headless.h"
+#include "platform/screen.h"
 #include "player/mouse.h"
 
 #include <cstdlib>
@@ -254,6 +255,21 @@ TEST_F(TableScreen, WriteMessageFillsTheMessageRow) {
     EXPECT_GT(CountNot(XMsgB + 4, YMsgB + 4, XMsgB + 4 + 127, YMsgB + 11, 4), 0) << "text";
     WriteMessage(3, 1, XMsgB + 4, "                ");
     EXPECT_EQ(Difference(Screen(), Empty), "");
+}
+
+// What a screen reader is told (the web page's live region): each message as it is written,
+// once.
+TEST_F(TableScreen, WriteMessageAnnouncesItsText) {
+    std::string text;
+    platform::TakeAnnouncedMessage(text); // whatever drawing the table told before
+    WriteMessage(4, 1, XMsgB + 4, "HOUSE LAYS CARDS");
+    ASSERT_TRUE(platform::TakeAnnouncedMessage(text));
+    EXPECT_EQ(text, "HOUSE LAYS CARDS");
+    EXPECT_FALSE(platform::TakeAnnouncedMessage(text)) << "told once";
+    WriteMessage(1, 15, XMsgB + 8, "PLAY A CARD");
+    WriteMessage(3, 1, XMsgB + 4, "                ");
+    ASSERT_TRUE(platform::TakeAnnouncedMessage(text));
+    EXPECT_EQ(text, "                ") << "the last one written, a cleared line too";
 }
 
 TEST_F(TableScreen, DisplayNumberWritesSignedDecimals) {

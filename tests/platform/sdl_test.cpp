@@ -334,6 +334,7 @@ TEST(SdlSpeaker, SoundIsASquareWaveAtItsFrequency) {
         }
         std::fclose(in);
     }
+    std::remove(file.c_str());
     ASSERT_GT(samples.size(), 4410u) << "no samples from the disk audio driver";
     const Sint16 high = *std::max_element(samples.begin(), samples.end());
     EXPECT_GT(high, 1000);
@@ -383,6 +384,7 @@ TEST(SdlSpeaker, WithoutADeviceOneLineAndSilence) {
         }
         std::fclose(in);
     }
+    std::remove(file.c_str());
     EXPECT_EQ(printed, "no sound device: playing without sound\n");
 }
 

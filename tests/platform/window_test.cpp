@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 
 namespace {
 
@@ -14,7 +16,7 @@ namespace fs = std::filesystem;
 // screenshot, PgDn, a screenshot of the text screen, Enter.
 const char *Script = R"(#!/bin/sh
 cd "$1"
-"$2" > out.txt 2> err.txt &
+SDL_AUDIODRIVER=dummy "$2" > out.txt 2> err.txt &
 pid=$!
 wid=$(timeout 20 xdotool search --sync --name '^Cribbage$' | head -1)
 [ -n "$wid" ] || { kill $pid; echo "no window" > status.txt; exit 1; }
@@ -34,11 +36,31 @@ wait $pid
 echo $? > status.txt
 )";
 
-TEST(RealWindow, ShowsThePatternFollowsTheMouseAndReadsKeys) {
+// With the renderer the backend chooses (under Xvfb SDL's software one, which presents only the
+// parts that change) and with the accelerated one named (Mesa's GL, presenting whole frames).
+class RealWindow : public ::testing::TestWithParam<const char *> {};
+
+INSTANTIATE_TEST_SUITE_P(Renderers, RealWindow, ::testing::Values("", "opengl"),
+                         [](const ::testing::TestParamInfo<const char *> &info) {
+                             return *info.param ? std::string(info.param) : "chosen";
+                         });
+
+TEST_P(RealWindow, ShowsThePatternFollowsTheMouseAndReadsKeys) {
     if (!support::OnPath("xvfb-run")) {
         GTEST_SKIP() << "xvfb-run is not installed";
     }
-    const fs::path dir = support::ArtifactsDir() / "platform_window";
+    const std::string renderer = GetParam();
+    struct NamedRenderer {
+        explicit NamedRenderer(const std::string &name) {
+            name.empty() ? unsetenv("SDL_RENDER_DRIVER")
+                         : setenv("SDL_RENDER_DRIVER", name.c_str(), 1);
+        }
+        ~NamedRenderer() {
+            unsetenv("SDL_RENDER_DRIVER");
+        }
+    } named(renderer);
+    const fs::path dir =
+        support::ArtifactsDir() / "platform_window" / (renderer.empty() ? "chosen" : renderer);
     fs::create_directories(dir);
     fs::remove(dir / "status.txt");
     ASSERT_EQ(support::RunUnderXvfb(Script, dir, PLATFORMDEMO), 0)

@@ -1,7 +1,7 @@
 // The game itself in a real window on a virtual X display: a person's key and clicks through
 // xdotool, the table seen through screenshots, the speaker heard through SDL's disk audio.
+#include "game_window.h"
 #include "tests/support/folders.h"
-#include "tests/support/topten_file.h"
 #include "tests/support/window.h"
 
 #include <gtest/gtest.h>
@@ -233,172 +233,30 @@ TEST(GameWindow, APersonStartsAGameLaysAwayAndPlaysACard) {
     EXPECT_GT(first->StartMs, tones.front().StartMs + 290) << "after the attention signal";
 }
 
-// The start of a run that reaches the menu on the title page with a key. Its helpers: fail
-// (the run ends with the reason in status.txt), colours of table pixels, until_shows (a wait for
-// a pixel's colour, ten seconds at most) and click (a press and its release at a table pixel).
-const char *ToTheMenu = R"SH(#!/bin/sh
-cd "$1"
-"$2" > out.txt 2> err.txt &
-pid=$!
-fail() { kill $pid 2>/dev/null; echo "$*" > status.txt; exit 1; }
-wid=$(timeout 20 xdotool search --sync --name '^Cribbage$' | head -1)
-[ -n "$wid" ] || fail "no window"
-# The colours of the table pixels given as x,y: RRGGBB, each followed by a blank.
-colours() {
-  import -window "$wid" shot.png
-  format=""
-  for point in "$@"; do
-    format="$format%[hex:u.p{$((${point%,*} * 2 + 1)),$((${point#*,} * 2 + 1))}] "
-  done
-  convert shot.png -format "$format" info:
-}
-until_shows() {
-  for i in $(seq 1 40); do
-    [ "$(colours "$1,$2")" = "$3 " ] && return
-    sleep 0.25
-  done
-  fail "no $4 on the screen after ten seconds"
-}
-click() {
-  xdotool mousemove --window "$wid" $(($1 * 2 + 1)) $(($2 * 2 + 1)) click 1
-  sleep 0.3
-}
-until_shows 0 240 AAAAAA "title page"
-xdotool windowfocus --sync "$wid"
-xdotool key space
-until_shows 268 360 5555FF "menu"
-)SH";
-
-// The end of a run at the congratulations screen: initials typed with real X11 key events,
-// Enter, the top-ten table, Enter.
-const char *TypeInitials = R"SH(
-until_shows 164 144 AA0000 "congratulations frame"
-sleep 0.3
-xdotool type --delay 150 "ab"
-xdotool key --delay 150 shift+c
-import -window "$wid" initials.png
-xdotool key Return
-until_shows 164 96 AA0000 "top-ten frame"
-xdotool key Return
-wait $pid
-echo $? > status.txt
-)SH";
-
-// The game in its window in a run folder whose table any session enters: its tenth entry is
-// at -1 games.
-class GameWindowTopTen : public testing::Test {
-  protected:
-    void SetUp() override {
-        if (!support::OnPath("xvfb-run") || !support::OnPath("xdotool") ||
-            !support::OnPath("import")) {
-            GTEST_SKIP() << "xvfb-run, xdotool or imagemagick is not installed";
-        }
-        Before = support::ReadBytes(Dir / "TopTenC.dat");
-        ASSERT_GE(Before.size(), 60u);
-        Before[58] = Before[59] = 0xFF;
-        support::WriteBytes(Dir / "TopTenC.dat", Before);
-    }
-
-    // The run ended with the status EXIT GAME gives.
-    void Run(const std::string &Script, int Seconds = 120) {
-        ASSERT_EQ(support::RunUnderXvfb(Script, Dir, CRIBBAGE_GAME, Seconds), 0)
-            << support::ReadFile(Dir / "status.txt") << support::ReadFile(Dir / "err.txt");
-        EXPECT_EQ(support::ReadFile(Dir / "status.txt"), "0\n");
-    }
-
-    // What is wrong with the table after a session of Won games left with the initials ABC.
-    std::string TableProblem(int Won) const {
-        return support::TopTenProblem(Before, support::ReadBytes(Dir / "TopTenC.dat"), Won, "ABC");
-    }
-
-    const support::RunFolder Folder;
-    const fs::path &Dir = Folder.Path();
-    std::vector<unsigned char> Before;
-};
+using game_window::GameWindowTopTen;
 
 // Leaving with none won enters the table: the initials are typed at once, each letter once
 // whatever events SDL makes of it.
 TEST_F(GameWindowTopTen, InitialsTypedAtTheCongratulationsCountEachKeyOnce) {
-    Run(std::string(ToTheMenu) + "click 300 422  # EXIT GAME\n" + TypeInitials);
+    Run(std::string(game_window::ToTheMenu) + "click 300 422  # EXIT GAME\n" +
+        game_window::TypeInitials);
     EXPECT_EQ(TableProblem(0), "");
 }
 
-// One whole game with the sound off (which spares the attention signals' time). The player's
-// part is played blindly whenever the message row asks for it: LAY AWAY CARDS and the first card
-// twice; PLAY A CARD, the card places from the left until a card leaves the fan, PLAY A CARD
-// again, and GO when no card fitted. The game is over when a side's front peg stands in the game
-// hole (a total of 121 or more). At the next game's lay-away, every peg back at its start, the
-// menu opens and EXIT GAME leads to the initials.
-constexpr int GameSeconds = 420;
-const char *OneWholeGame = R"SH(
-click 300 406  # SOUND ON/OFF
-sleep 0.6      # its row flashes
-click 300 358  # NEW GAME
-# $winner once a side has won, $board the start and game holes, $waiting what the game waits
-# for, $cards the fan's cards (up to 4).
-look() {
-  set -- $(colours 500,59 518,59 580,59 562,59 35,441 57,447 65,447 35,392 \
-                   332,400 348,400 364,400 380,400)
-  [ "$1$2" = AA00005555FF ] && winner=PLAYER  # the start hole empty, a peg in the game hole
-  [ "$3$4" = AA0000FFFF55 ] && winner=HOUSE
-  board=$1$2$3$4
-  waiting=nothing
-  [ "$5$7" = 0000AAFFFFFF ] && waiting=lay-away  # "   LAY CARDS   " (its L)
-  [ "$5$6" = 0000AAFFFFFF ] && waiting=turn      # "  PLAY A CARD  " (its P)
-  [ "$8" = FFFF55 ] && waiting=card              # PLAY A CARD pressed
-  cards=0
-  for edge in $9 ${10} ${11} ${12}; do           # the right edges of fans of 1 to 4 cards
-    [ $edge = 00AAAA ] || cards=$((cards + 1))
-  done
-}
-play_a_card() {
-  for place in $(seq 1 $cards); do
-    held=$cards
-    click $((215 + 16 * place)) 400
-    sleep 0.2  # the card's tone comes before the fan is drawn again
-    look
-    [ $cards -lt $held ] && return
-  done
-}
-deadline=$(($(date +%s) + game_seconds))
-winner=
-new_board=5555FF5555FFFFFF55FFFF55  # every peg at its start
-while :; do
-  [ "$(date +%s)" -lt $deadline ] ||
-    fail "no game ended within $game_seconds s (winner: ${winner:-none}, waiting for: $waiting)"
-  look
-  [ -n "$winner" ] && [ $waiting = lay-away ] && [ $board = $new_board ] && break
-  case $waiting in
-    lay-away) click 98 382; click 231 400; click 231 400 ;;
-    turn) click 98 398 ;;
-    card) play_a_card
-          click 98 398
-          look
-          [ $waiting = card ] && click 45 430 ;;
-    *) sleep 0.1 ;;
-  esac
-done
-echo $winner > winner.txt
-import -window "$wid" nextgame.png
-click 136 430  # MENU
-until_shows 33 60 5555FF "menu over the play box"
-click 73 99    # EXIT GAME
+// The controls of a whole game played with clicks.
+const char *MouseControls = R"SH(
+sound_item() { click 300 406; }     # SOUND ON/OFF
+new_game_item() { click 300 358; }  # NEW GAME
+lay_away_button() { click 98 382; } # LAY AWAY CARDS
+card() { click $((215 + 16 * $1)) 400; }
+play_button() { click 98 398; }     # PLAY A CARD
+go_button() { click 45 430; }       # GO
+menu_button() { click 136 430; }    # MENU
+exit_item() { click 73 99; }        # EXIT GAME in the menu over the play box
 )SH";
 
 TEST_F(GameWindowTopTen, InitialsTypedAfterAWholeGameCountEachKeyOnce) {
-    Run(std::string(ToTheMenu) + "game_seconds=" + std::to_string(GameSeconds) + OneWholeGame +
-            TypeInitials,
-        GameSeconds + 90);
-    const std::string winner = support::ReadFile(Dir / "winner.txt");
-    ASSERT_TRUE(winner == "PLAYER\n" || winner == "HOUSE\n") << winner;
-    {
-        const support::WindowShot next(Dir / "nextgame.png");
-        EXPECT_EQ(next.At(500, 59), LightBlue) << "the next game: the player's pegs at the start";
-        EXPECT_EQ(next.At(518, 59), LightBlue);
-        EXPECT_EQ(next.At(580, 59), Yellow) << "and the house's";
-        EXPECT_EQ(next.At(562, 59), Yellow);
-    }
-    EXPECT_EQ(TableProblem(winner == "PLAYER\n" ? 1 : 0), "") << winner;
+    PlayAWholeGame(MouseControls);
 }
 
 } // namespace

@@ -18,7 +18,7 @@ fs::path RunDir() {
 
 fs::path ArtifactsDir() {
     const char *dir = std::getenv("CRIBBAGE_ARTIFACTS");
-    fs::path path = dir != nullptr ? fs::path(dir) : fs::temp_directory_path();
+    fs::path path = dir != nullptr ? fs::path(dir) : fs::path(CRIBBAGE_ARTIFACTS_DEFAULT);
     fs::create_directories(path);
     return path;
 }

@@ -1,5 +1,7 @@
 #include "window.h"
 
+#include "folders.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -35,6 +37,17 @@ int RunUnderXvfb(const std::string &Script, const fs::path &Dir, const std::stri
                                 " xvfb-run -a -s '-screen 0 1600x1200x24' sh '" + script.string() +
                                 "' '" + Dir.string() + "' '" + Program + "'";
     return std::system(command.c_str());
+}
+
+void KeepScreenshots(const fs::path &Dir, const std::string &Name) {
+    const fs::path shots = ArtifactsDir() / Name;
+    fs::create_directories(shots);
+    for (const auto &entry : fs::directory_iterator(Dir)) {
+        if (entry.path().extension() == ".png") {
+            fs::copy_file(entry.path(), shots / entry.path().filename(),
+                          fs::copy_options::overwrite_existing);
+        }
+    }
 }
 
 WindowShot::WindowShot(const fs::path &png) {

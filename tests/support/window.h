@@ -18,6 +18,9 @@ std::string ReadFile(const std::filesystem::path &file); // empty when it cannot
 int RunUnderXvfb(const std::string &Script, const std::filesystem::path &Dir,
                  const std::string &Program, int Seconds = 120);
 
+// Copies the screenshots (*.png) of Dir into the artifacts' folder Name, for people to look at.
+void KeepScreenshots(const std::filesystem::path &Dir, const std::string &Name);
+
 // A screenshot of the window, seen as the 640 x 480 pixels the program draws. A shot that is
 // not a readable picture of that window is a test failure, and shows no colour at all.
 class WindowShot {

@@ -1,5 +1,8 @@
 #include "textscreen_test.h"
 
+#include "platform/headless.h"
+#include "platform/system.h"
+
 #include "textscreens/instructions.h"
 #include "textscreens/topten.h"
 
@@ -56,6 +59,46 @@ class InstructionsTest : public TextScreenTest {
         return PageShown(CurrentScreen());
     }
 };
+
+// A tap or click pages on as PgDn, in the top quarter back as PgUp, and leaves the last page
+// as Enter; a press that began before the screen, and other buttons, do nothing.
+TEST_F(InstructionsTest, TapsPageOnBackAndLeaveTheLastPage) {
+    WriteBytes("instrcr.dat", NamedText());
+    const std::vector<Tap> toLastPage(7, LowTap);
+    const auto then = [](std::vector<Tap> taps, Tap tap) {
+        taps.push_back(tap);
+        return taps;
+    };
+    struct Case {
+        const char *what;
+        std::vector<Tap> taps;
+        std::vector<int> keys; // after the taps: nothing when the taps leave the screen
+        int firstLine;
+    } cases[] = {
+        {"three taps page on three times", {LowTap, LowTap, LowTap}, {Enter}, 58},
+        {"a tap on the last page leaves it", then(toLastPage, LowTap), {}, 134},
+        {"a tap in the top quarter pages back", {LowTap, LowTap, TopTap}, {Enter}, 20},
+        {"on the first page it pages on", {TopTap}, {Enter}, 20},
+        {"the last page's top quarter pages back", then(toLastPage, TopTap), {Enter}, 115},
+        {"the right button does nothing", {{320, 300, 2}}, {Enter}, 1},
+        {"a finger held a second pages once", {{320, 300, 1, 900}}, {Enter}, 20},
+        {"a key still pages between taps", {LowTap}, {0, 81, Enter}, 39},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Taps(c.taps, c.keys);
+        EXPECT_EQ(Run(DisplayInstructions), -1);
+        EXPECT_EQ(PageShown(CurrentScreen()), NamedPage(c.firstLine));
+    }
+
+    SCOPED_TRACE("a press before the screen, released on it");
+    headless::QueueMouse(headless::NowMs(), 320, 300, 1);
+    delay(10);
+    headless::QueueMouse(headless::NowMs() + 500, 320, 300, 0);
+    headless::QueueKey(headless::NowMs() + 1000, Enter);
+    EXPECT_EQ(Run(DisplayInstructions), -1);
+    EXPECT_EQ(PageShown(CurrentScreen()), NamedPage(1));
+}
 
 TEST_F(InstructionsTest, PageKeysMoveBetweenTheEightPages) {
     WriteBytes("instrcr.dat", NamedText());

@@ -88,6 +88,19 @@ void TextScreenTest::Keys(std::vector<int> codes) {
     next = 0;
 }
 
+void TextScreenTest::Taps(const std::vector<Tap> &taps, const std::vector<int> &keysAfter) {
+    unsigned long at = headless::NowMs();
+    for (const Tap &tap : taps) {
+        at += TapEveryMs;
+        headless::QueueMouse(at, tap.x, tap.y, tap.buttons);
+        headless::QueueMouse(at + tap.holdMs, tap.x, tap.y, 0);
+    }
+    for (const int code : keysAfter) {
+        at += TapEveryMs;
+        headless::QueueKey(at, code);
+    }
+}
+
 int TextScreenTest::Run(const std::function<void()> &screen) {
     try {
         screen();

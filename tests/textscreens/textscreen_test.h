@@ -32,6 +32,15 @@ Screen CurrentScreen();
 void WriteBytes(const std::string &name, const std::string &bytes);
 std::string ReadBytes(const std::string &name); // empty when it cannot be read
 
+// A tap or click on a text screen: where, with which buttons, and how long they stay down.
+struct Tap {
+    int x, y;
+    int buttons = 1;
+    unsigned long holdMs = 50;
+};
+constexpr Tap LowTap{320, 300}, TopTap{320, 60}; // in the page's lower part and its top quarter
+constexpr unsigned long TapEveryMs = 1000;
+
 class TextScreenTest : public ::testing::Test {
   protected:
     void SetUp() override;
@@ -40,6 +49,9 @@ class TextScreenTest : public ::testing::Test {
     // Gives these codes, one to each key read; a read beyond them finds no key (the headless
     // console then throws headless::Starved). The screen is kept as it stood at each read.
     void Keys(std::vector<int> codes);
+    // Queues these taps, one a second from a second on; then these keys, one a second after
+    // the last tap.
+    void Taps(const std::vector<Tap> &taps, const std::vector<int> &keysAfter = {});
     // Runs a screen: the exit status when it ended the program, -1 when it returned.
     int Run(const std::function<void()> &screen);
     // Saves what the screen shows in the artifacts folder, for people to look at: now, or as

@@ -2,6 +2,7 @@
 
 #include "core/gamestate.h"
 #include "platform/headless.h"
+#include "platform/screen.h"
 #include "textscreens/topten.h"
 
 #include <algorithm>
@@ -348,4 +349,28 @@ TEST_F(TopTenTest, MissingUnreadableOrShortFileEndsTheProgramAfterAKey) {
             EXPECT_LE(FolderContents().size(), 1u) << "nothing is written";
         }
     }
+}
+
+// A tap or click leaves the table as Enter does; one made in the initials editor (where a phone
+// player taps for the keyboard) does not count on the table after it.
+TEST_F(TopTenTest, TapLeavesTheTableButNotATapInTheEditor) {
+    WriteBytes("TopTenC.dat", Bytes(WithCounts({7, 6, 5, 4, 3, 2, 1, 0, 0, 0})));
+    Taps({LowTap});
+    EXPECT_EQ(Run(ShowTopTen), -1);
+    EXPECT_EQ(Cells(CurrentScreen(), 8, 36, 42), "AAA  7 ") << "left from the table";
+
+    WriteBytes("TopTenC.dat", Bytes(FreshTable));
+    shots.clear();
+    Keys(Typed("ab\r") + std::vector<int>{Enter});
+    onRead = [](size_t read) {
+        if (read == 1) { // a tap as the page would pass it in, while the editor waits
+            platform::MouseInput(320, 300, 1);
+            platform::MouseInput(320, 300, 0);
+        }
+    };
+    GamesWon = 3;
+    ASSERT_EQ(Run(DetermineIfInTopTen), -1);
+    onRead = nullptr;
+    ASSERT_EQ(shots.size(), 4u) << "the table waited for its Enter";
+    EXPECT_EQ(Cells(shots.back(), 8, 36, 42), "AB   3 ");
 }

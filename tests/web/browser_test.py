@@ -13,7 +13,8 @@ enters the table, the table kept in IndexedDB is first replaced by one whose las
 it is.
 
 Usage: browser_test.py BUILD_WEB_DIR [ENGINE...] (chromium, firefox, webkit; all by default).
-The page is served from BUILD_WEB_DIR/site when that exists, else from BUILD_WEB_DIR; screenshots
+The page is served from BUILD_WEB_DIR/site when that exists, else from BUILD_WEB_DIR, under the
+strict content security policy; screenshots
 of the canvas go to BUILD_WEB_DIR/artifacts/ENGINE/. Exit status 0 when every check passed, 1 when
 one failed, 77 when an engine, its driver or a library is missing.
 """
@@ -61,6 +62,13 @@ LEFT_BUTTON, RIGHT_BUTTON = 0, 2
 STORE_FAILED = 'TopTenC.dat: the new content could not be stored for good'
 
 
+# What a careful host sends with the page: nothing inline, nothing from elsewhere.
+CONTENT_SECURITY_POLICY = (
+    "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; "
+    "img-src 'self' data:; connect-src 'self'; manifest-src 'self'; worker-src 'self'; "
+    "object-src 'none'; base-uri 'none'; frame-ancestors 'none'; form-action 'none'")
+
+
 class Server:
     """The site folder on http://127.0.0.1 at a free port; stop() and start() take it away and
     bring it back at the same address."""
@@ -98,6 +106,10 @@ class Reusable(socketserver.ThreadingTCPServer):
 
 
 class Quiet(http.server.SimpleHTTPRequestHandler):
+    def end_headers(self):
+        self.send_header('Content-Security-Policy', CONTENT_SECURITY_POLICY)
+        super().end_headers()
+
     def log_message(self, *args):
         pass
 
@@ -320,20 +332,38 @@ def play_to_the_first_show(page):
     return page.count(MESSAGE_ROW, BROWN) > 200
 
 
+def table_size(width, height):
+    """The canvas in a window of width x height device pixels: the largest whole factor of
+    640 x 480 that fits, unless it fills less than three quarters of the limiting side; then
+    as large as fits in 4:3 (the page may take a few pixels less, to keep its edges sharp)."""
+    fit = min(width / 640, height / 480)
+    if int(fit) >= 0.75 * fit:
+        return 640 * int(fit), 480 * int(fit)
+    quarter = int(fit * 160)
+    return 4 * quarter, 3 * quarter
+
+
+def canvas_in_device_pixels(page):
+    """The canvas's place and size and the window's size, in device pixels."""
+    return page.js('''const r = document.getElementById('screen').getBoundingClientRect();
+        const d = devicePixelRatio;
+        return [r.left * d, r.top * d, r.width * d, r.height * d,
+                Math.round(innerWidth * d), Math.round(innerHeight * d)];''')
+
+
 def check_scaling(page):
-    """The canvas at the largest whole factor that fits the window, or shrunk to fit, in 4:3."""
+    """The canvas at the largest whole factor that fits the window (or the window's size where
+    that would leave much of it black), centred, in 4:3."""
     for width, height in [(2000, 1300), (1000, 800), (500, 400)]:
         page.resize(width, height)
         time.sleep(0.3)
-        w, h, inner_w, inner_h = page.js('''const r = document.getElementById('screen')
-            .getBoundingClientRect(); return [r.width, r.height, innerWidth, innerHeight];''')
-        whole = min(inner_w // 640, inner_h // 480)
+        left, top, w, h, inner_w, inner_h = canvas_in_device_pixels(page)
         print(f'window {inner_w}x{inner_h}: canvas {w:g}x{h:g}')
-        if whole >= 1:
-            page.check((w, h) == (640 * whole, 480 * whole), f'{w}x{h} in {inner_w}x{inner_h}')
-        else:
-            page.check(w <= inner_w and h <= inner_h and abs(w * 3 - h * 4) <= 4,
-                       f'{w}x{h} shrunk into {inner_w}x{inner_h}')
+        expected = table_size(inner_w, inner_h)
+        page.check(abs(w - expected[0]) < 0.01 and abs(h - expected[1]) < 0.01,
+                   f'{w}x{h} in {inner_w}x{inner_h}, not {expected}')
+        page.check(abs(left - (inner_w - w) // 2) < 0.01 and abs(top - (inner_h - h) // 2) < 0.01,
+                   f'the canvas at {left},{top} is centred in {inner_w}x{inner_h}')
     page.resize(*engines.WINDOW)
     time.sleep(0.3)
 

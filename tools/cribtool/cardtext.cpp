@@ -15,13 +15,12 @@ std::string Upper(std::string Text) {
     return Text;
 }
 
-// A bad card is echoed in its complaint, cut to a length that reads on one line.
+} // namespace
+
 std::string Shortened(const std::string &Text) {
     constexpr size_t Most = 20;
     return Text.size() <= Most ? Text : Text.substr(0, Most) + "...";
 }
-
-} // namespace
 
 int ParseCard(const std::string &Text) {
     std::string Card = Upper(Text);

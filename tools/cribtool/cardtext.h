@@ -9,6 +9,9 @@ struct InputError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A word the user typed, as a complaint echoes it: cut to a length that reads on one line.
+std::string Shortened(const std::string &Text);
+
 int ParseCard(const std::string &Text); // the card code; InputError if it is no card
 std::string CardText(int Card);         // "5H", "TC"
 

@@ -5,7 +5,7 @@
 //   cribtool discard --dealer house|player C1 .. C6
 //   cribtool play [--series "C C ..."] C1 [C2 C3 C4]
 //   cribtool advise [--dealer player|house] [--tsv] C1 .. C6
-//   cribtool --help, cribtool COMMAND --help
+//   cribtool --help, cribtool COMMAND --help, cribtool --version
 // Bad input: one line on stderr, exit status 2, nothing on stdout.
 #include "core/gamestate.h"
 #include "house/advise.h"
@@ -80,8 +80,8 @@ std::string GeneralHelp() {
         Text += "  " + std::string(h.Name) + std::string(10 - std::strlen(h.Name), ' ') +
                 h.Summary + "\n";
     }
-    return Text + "cribtool COMMAND --help tells more. Bad input: one line on stderr, exit\n"
-                  "status 2.\n";
+    return Text + "cribtool COMMAND --help tells more; cribtool --version prints the version.\n"
+                  "Bad input: one line on stderr, exit status 2.\n";
 }
 
 bool AsksForHelp(const std::vector<std::string> &Args) {
@@ -94,7 +94,7 @@ std::string HelpFor(const std::string &Command) {
             return h.Text;
         }
     }
-    throw InputError("unknown command \"" + Command + "\" (" + Commands + ")");
+    throw InputError("unknown command \"" + Shortened(Command) + "\" (" + Commands + ")");
 }
 
 // The words after the command: its options (flags map to "") and the cards.
@@ -124,7 +124,7 @@ Words Split(const std::string &Command, const std::vector<std::string> &Args,
             }
             Result.Options[Arg] = Args[++i];
         } else {
-            throw InputError("unknown option " + Arg + " for " + Command);
+            throw InputError("unknown option " + Shortened(Arg) + " for " + Command);
         }
     }
     return Result;
@@ -310,6 +310,9 @@ std::string Run(const std::vector<std::string> &Args) {
     if (Command == "--help") {
         return GeneralHelp();
     }
+    if (Command == "--version" && Args.size() == 1) {
+        return "cribtool " CRIBBAGE_VERSION "\n";
+    }
     if (AsksForHelp(Args)) {
         return HelpFor(Command);
     }
@@ -332,7 +335,7 @@ std::string Run(const std::vector<std::string> &Args) {
     if (Command == "advise") {
         return Advise(Split(Command, Rest, {"--tsv"}, {"--dealer"}));
     }
-    throw InputError("unknown command \"" + Command + "\" (" + Commands + ")");
+    throw InputError("unknown command \"" + Shortened(Command) + "\" (" + Commands + ")");
 }
 
 } // namespace

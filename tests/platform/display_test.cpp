@@ -1,0 +1,292 @@
+// The game where a window is hard to have: no display at all, a memory limit that breaks the
+// accelerated renderer, F11 on an X server without a window manager.
+#include "platform/sdl/letterbox.h"
+#include "tests/support/folders.h"
+#include "tests/support/window.h"
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <utility>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// What the game printed on its terminal (a pseudo-terminal) until the text came or the time ran
+// out.
+std::string ReadUntil(int terminal, const std::string &text, std::chrono::milliseconds most) {
+    std::string printed;
+    const auto end = Clock::now() + most;
+    while (printed.find(text) == std::string::npos && Clock::now() < end) {
+        pollfd in{terminal, POLLIN, 0};
+        if (poll(&in, 1, 100) == 1) {
+            char buffer[512];
+            const ssize_t got = read(terminal, buffer, sizeof buffer);
+            if (got <= 0) {
+                break;
+            }
+            printed.append(buffer, static_cast<size_t>(got));
+        }
+    }
+    return printed;
+}
+
+// The exit status once the game ends within the time; -1 when it runs on (it is then killed).
+int StatusWithin(pid_t game, std::chrono::milliseconds most) {
+    const auto end = Clock::now() + most;
+    int status = 0;
+    while (waitpid(game, &status, WNOHANG) == 0) {
+        if (Clock::now() >= end) {
+            kill(game, SIGKILL);
+            waitpid(game, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool RunsAfter(pid_t game, std::chrono::milliseconds time) {
+    std::this_thread::sleep_for(time);
+    int status = 0;
+    return waitpid(game, &status, WNOHANG) == 0;
+}
+
+// The game started on a pseudo-terminal in a run folder of its own, with the display and video
+// driver the environment names (nullptr: not set).
+struct TerminalRun {
+    support::RunFolder Folder;
+    int Terminal = -1;
+    pid_t Game = -1;
+    TerminalRun(const char *VideoDriver, const char *Display) {
+        Game = forkpty(&Terminal, nullptr, nullptr, nullptr);
+        if (Game != 0) {
+            return;
+        }
+        using Setting = std::pair<const char *, const char *>;
+        for (const auto &[name, value] :
+             {Setting{"SDL_VIDEODRIVER", VideoDriver}, Setting{"DISPLAY", Display},
+              Setting{"WAYLAND_DISPLAY", nullptr}}) {
+            value != nullptr ? setenv(name, value, 1) : unsetenv(name);
+        }
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        execl(CRIBBAGE_GAME, CRIBBAGE_GAME, static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    ~TerminalRun() {
+        if (Game > 0) {
+            StatusWithin(Game, std::chrono::milliseconds(0));
+        }
+        if (Terminal >= 0) {
+            close(Terminal);
+        }
+    }
+};
+
+constexpr const char *GraphicsMessage = "Graphics error: Cannot open the graphics screen: ";
+constexpr const char *KeyPrompt = "Press any key to halt:";
+
+// The game started from a terminal with no display (as over ssh or on a text console): unless
+// the user names SDL's video driver, it says it cannot open the screen, waits for a key and
+// ends with status 1.
+TEST(NoWindow, TheGraphicsMessageAKeyAndStatusOne) {
+    struct Case {
+        const char *What, *VideoDriver, *Display;
+    };
+    const Case cases[] = {
+        {"no display at all", nullptr, nullptr},
+        {"an empty SDL_VIDEODRIVER", "", nullptr},
+        {"the X driver named and no X server", "x11", ":9999"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.What);
+        TerminalRun run(c.VideoDriver, c.Display);
+        ASSERT_GT(run.Game, 0);
+        const std::string printed = ReadUntil(run.Terminal, KeyPrompt, std::chrono::seconds(20));
+        EXPECT_NE(printed.find(GraphicsMessage), std::string::npos) << printed;
+        ASSERT_NE(printed.find(KeyPrompt), std::string::npos) << printed;
+        EXPECT_TRUE(RunsAfter(run.Game, std::chrono::milliseconds(300))) << "waits for the key";
+        ASSERT_EQ(write(run.Terminal, "x", 1), 1);
+        EXPECT_EQ(StatusWithin(run.Game, std::chrono::seconds(10)), 1);
+        run.Game = -1;
+    }
+}
+
+// A driver that shows nothing is the user's to name: the game then runs where nobody sees it.
+TEST(NoWindow, ADriverTheUserNamesIsTaken) {
+    TerminalRun run("offscreen", nullptr);
+    ASSERT_GT(run.Game, 0);
+    const std::string printed = ReadUntil(run.Terminal, KeyPrompt, std::chrono::seconds(3));
+    EXPECT_EQ(printed.find(GraphicsMessage), std::string::npos) << printed;
+    EXPECT_TRUE(RunsAfter(run.Game, std::chrono::milliseconds(0))) << "the game runs";
+}
+
+constexpr std::uint32_t LightGrey = 0xAAAAAA, LightRed = 0xFF5555;
+
+// A screenshot of a window of any size, read as the picture the game draws: where the picture
+// stands in a window of that size, and the colour shown for one of its pixels.
+struct PictureInShot {
+    support::RgbPicture Shot;
+    letterbox::Viewport View{};
+
+    explicit PictureInShot(const fs::path &png) {
+        EXPECT_TRUE(support::ReadPng(png.string(), Shot)) << png;
+        View = letterbox::Fit(Shot.width, Shot.height, 640, 480);
+    }
+    std::uint32_t At(int x, int y) const {
+        if (Shot.width == 0) {
+            return 0xDEAD; // in no palette
+        }
+        return Shot.At(letterbox::FromPicture(x, View.x, View.width, 640),
+                       letterbox::FromPicture(y, View.y, View.height, 480));
+    }
+    int Count(int left, int top, int right, int bottom, std::uint32_t colour) const {
+        int n = 0;
+        for (int y = top; y <= bottom; ++y) {
+            for (int x = left; x <= right; ++x) {
+                n += At(x, y) == colour;
+            }
+        }
+        return n;
+    }
+};
+
+// The title page as a person sees it: the table's light grey frame and the red title.
+void ExpectTitle(const fs::path &png) {
+    SCOPED_TRACE(png.filename().string());
+    const PictureInShot title(png);
+    EXPECT_EQ(title.At(0, 240), LightGrey);
+    EXPECT_EQ(title.At(639, 240), LightGrey);
+    EXPECT_GT(title.Count(140, 303, 600, 440, LightRed), 400) << "the title";
+    // Outside the picture the window is black.
+    if (title.View.x > 0) {
+        EXPECT_EQ(title.Shot.At(title.View.x / 2, title.Shot.height / 2), 0u);
+    }
+}
+
+// $1 the run folder, $2 the game; before this script, Manager (the window manager started first,
+// if any), Limit (what runs before the game in its shell) and Switches (the names of the shots
+// taken after each F11). The sound is not listened to. A click on a picture pixel goes where the
+// picture stands in the window's size of the moment, as xdotool reads it.
+const char *Script = R"SH(
+cd "$1"
+if [ -n "$Manager" ]; then
+  $Manager > manager.txt 2>&1 &
+  sleep 1
+fi
+SDL_AUDIODRIVER=dummy sh -c "$Limit"' && exec "$0"' "$2" > out.txt 2> err.txt &
+pid=$!
+wid=$(timeout 20 xdotool search --sync --name '^Cribbage$' | head -1)
+[ -n "$wid" ] || { kill $pid; echo "no window" > status.txt; exit 1; }
+size() {
+  xdotool getwindowgeometry --shell "$wid" | sed -n 's/^WIDTH=//p;s/^HEIGHT=//p' | tr '\n' ' '
+}
+click() {
+  set -- $1 $2 $(size)
+  s=$(( $3 / 640 < $4 / 480 ? $3 / 640 : $4 / 480 ))
+  xdotool mousemove --window "$wid" $(( ($3 - 640 * s) / 2 + $1 * s + s / 2 )) \
+    $(( ($4 - 480 * s) / 2 + $2 * s + s / 2 ))
+  sleep 0.1
+  xdotool mousedown 1
+  sleep 0.15
+  xdotool mouseup 1
+}
+sleep 1.5
+xdotool windowfocus --sync "$wid"
+import -window "$wid" title.png
+for switch in $Switches; do
+  xdotool key F11
+  sleep 1
+  size > "$switch.txt"
+  import -window "$wid" "$switch.png"
+done
+xdotool key space
+sleep 1
+import -window "$wid" menu.png
+click 308 422 # EXIT GAME
+sleep 1
+kill $pid 2>/dev/null
+wait $pid
+echo $? > status.txt
+)SH";
+
+// The game run by the script in a run folder of its own; its screenshots are kept under Name.
+struct WindowRun {
+    support::RunFolder Folder;
+    const char *Name;
+    int Result;
+    WindowRun(const char *Name, const std::string &Manager, const std::string &Limit,
+              const std::string &Switches)
+        : Name(Name) {
+        Result = support::RunUnderXvfb("Manager='" + Manager + "'\nLimit='" + Limit +
+                                           "'\nSwitches='" + Switches + "'\n" + Script,
+                                       Folder.Path(), CRIBBAGE_GAME, 60);
+    }
+    std::string Read(const char *file) const {
+        return support::ReadFile(Folder.Path() / file);
+    }
+    ~WindowRun() {
+        support::KeepScreenshots(Folder.Path(), std::string("display/") + Name);
+    }
+};
+
+bool CanRunWindows() {
+    return support::OnPath("xvfb-run") && support::OnPath("xdotool") && support::OnPath("import");
+}
+
+// F11 on an X server without a window manager (a kiosk, a bare session): nobody answers the
+// request for full screen, so the window covers the display itself, and F11 again puts it back.
+// With a window manager, the manager does it. The picture and the clicks follow the window's size
+// each time.
+class FullScreen : public ::testing::TestWithParam<const char *> {};
+
+INSTANTIATE_TEST_SUITE_P(Managers, FullScreen, ::testing::Values("", "openbox"),
+                         [](const ::testing::TestParamInfo<const char *> &info) {
+                             return *info.param ? std::string(info.param) : "none";
+                         });
+
+TEST_P(FullScreen, PictureAndClicksFollowTheWindow) {
+    const std::string manager = GetParam();
+    if (!CanRunWindows() || (!manager.empty() && !support::OnPath(manager))) {
+        GTEST_SKIP() << "xvfb-run, xdotool, imagemagick or " << manager << " is not installed";
+    }
+    const WindowRun run(manager.empty() ? "full_screen" : "full_screen_openbox", manager, "true",
+                        "full windowed again");
+    ASSERT_EQ(run.Result, 0) << run.Read("err.txt");
+    EXPECT_EQ(run.Read("full.txt"), "1600 1200 ") << "F11 covers the display";
+    EXPECT_EQ(run.Read("windowed.txt"), "1280 960 ") << "and F11 again puts the window back";
+    EXPECT_EQ(run.Read("again.txt"), "1600 1200 ");
+    for (const char *shot : {"title.png", "full.png", "windowed.png", "again.png"}) {
+        ExpectTitle(run.Folder.Path() / shot);
+    }
+    EXPECT_EQ(run.Read("status.txt"), "0\n") << "the click on EXIT GAME ends the game";
+}
+
+// Under a memory limit Mesa's software GL crashes while SDL makes its accelerated renderer; the
+// game then draws with SDL's software renderer.
+TEST(SoftwareRenderer, TheGameRunsUnderAMemoryLimit) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer's shadow memory does not fit a limit on the address space";
+#endif
+    if (!CanRunWindows()) {
+        GTEST_SKIP() << "xvfb-run, xdotool or imagemagick is not installed";
+    }
+    const WindowRun run("memory_limit", "", "ulimit -v 400000", "");
+    ASSERT_EQ(run.Result, 0) << run.Read("err.txt");
+    ExpectTitle(run.Folder.Path() / "title.png");
+    EXPECT_EQ(run.Read("status.txt"), "0\n") << run.Read("err.txt");
+}
+
+} // namespace

@@ -1,0 +1,57 @@
+#pragma once
+// The game in a real window on a virtual X display, as the real-window test programs drive it:
+// the pieces their shell scripts are made of, and a run folder whose top-ten table any session
+// enters. A program that uses it is declared with cribbage_window_test (CRIBBAGE_GAME is the
+// game's program).
+#include "tests/support/folders.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace game_window {
+
+// The start of a script that reaches the menu on the title page with a key ($1 the run folder,
+// $2 the game; points are table pixels, which the window shows twice as big). Its helpers: fail
+// (the run ends with the reason in status.txt), colours of table pixels, until_shows (a wait for
+// a pixel's colour, ten seconds at most) and click (a press and its release at a table pixel).
+extern const char *const ToTheMenu;
+
+// The end of a script at the congratulations screen: initials typed with real X11 key events,
+// Enter, the top-ten table, Enter.
+extern const char *const TypeInitials;
+
+constexpr int WholeGameSeconds = 420;
+
+// The game in its window in a run folder whose table any session enters: its tenth entry is
+// at -1 games.
+class GameWindowTopTen : public testing::Test {
+  protected:
+    void SetUp() override;
+
+    // The run ended with the status EXIT GAME gives.
+    void Run(const std::string &Script, int Seconds = 120);
+
+    // From the menu on the title page, one whole game with the sound off (which spares the
+    // attention signals' time), then EXIT GAME and the initials. The player's part is played
+    // blindly whenever the message row asks for it, through the Controls, shell functions of the
+    // script: lay_away_button and the first card (card 1) twice; play_button, the card places
+    // from the left until a card leaves the fan, play_button again, and go_button when no card
+    // fitted; sound_item and new_game_item in the menu on the title page, menu_button and
+    // exit_item in the game. The game is over when a side's front peg stands in the game hole
+    // (a total of 121 or more); at the next game's lay-away, every peg back at its start (seen
+    // in nextgame.png), the menu opens. Checks that a side won and that the table holds the
+    // session.
+    void PlayAWholeGame(const std::string &Controls);
+
+    // What is wrong with the table after a session of Won games left with the initials ABC.
+    std::string TableProblem(int Won) const;
+
+    const support::RunFolder Folder;
+    const std::filesystem::path &Dir = Folder.Path();
+    std::vector<unsigned char> Before;
+};
+
+} // namespace game_window

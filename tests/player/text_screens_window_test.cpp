@@ -1,0 +1,72 @@
+// The text screens in the real window on a virtual X display: clicks page the instructions and
+// leave them and BIG WINNERS, as taps do on the web page. Real X11 clicks from xdotool.
+#include "game_window.h"
+#include "tests/support/window.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// After the menu on the title page (game_window::ToTheMenu); every click is given time to be
+// answered.
+const char *Clicks = R"SH(
+wait_click() {
+  click "$1" "$2"
+  sleep 0.3
+}
+wait_click 300 374  # INSTRUCTIONS
+until_shows 60 48 0000AA "instructions frame"
+sleep 0.5
+import -window "$wid" page1.png
+wait_click 320 300
+import -window "$wid" page2.png
+wait_click 320 60   # in the top quarter: back
+import -window "$wid" back.png
+for i in 1 2 3 4 5 6 7; do wait_click 320 300; done
+import -window "$wid" page8.png
+wait_click 320 300  # on the last page: leaves
+until_shows 268 360 5555FF "menu after the instructions"
+wait_click 300 390  # BIG WINNERS
+until_shows 164 96 AA0000 "top-ten frame"
+wait_click 320 300
+until_shows 268 360 5555FF "menu after BIG WINNERS"
+kill $pid
+echo ok > status.txt
+)SH";
+
+// The pixels of the text rows of an instructions page that differ between two shots.
+int Differing(const support::WindowShot &a, const support::WindowShot &b) {
+    int n = 0;
+    for (int y = 72; y < 360; ++y) {
+        for (int x = 72; x < 584; ++x) {
+            n += a.At(x, y) != b.At(x, y);
+        }
+    }
+    return n;
+}
+
+TEST(TextScreenWindow, ClicksPageTheInstructionsAndLeaveBothScreens) {
+    if (!support::OnPath("xvfb-run") || !support::OnPath("xdotool") || !support::OnPath("import")) {
+        GTEST_SKIP() << "xvfb-run, xdotool or imagemagick is not installed";
+    }
+    const support::RunFolder Folder;
+    const fs::path &Dir = Folder.Path();
+    ASSERT_EQ(
+        support::RunUnderXvfb(std::string(game_window::ToTheMenu) + Clicks, Dir, CRIBBAGE_GAME, 90),
+        0)
+        << support::ReadFile(Dir / "status.txt") << support::ReadFile(Dir / "err.txt");
+    EXPECT_EQ(support::ReadFile(Dir / "status.txt"), "ok\n");
+    const support::WindowShot Page1(Dir / "page1.png"), Page2(Dir / "page2.png"),
+        Back(Dir / "back.png"), Page8(Dir / "page8.png");
+    EXPECT_GT(Differing(Page1, Page2), 1000) << "a click pages on";
+    EXPECT_EQ(Differing(Page1, Back), 0) << "a click in the top quarter pages back";
+    EXPECT_GT(Differing(Page2, Page8), 1000) << "seven clicks reach the last page";
+}
+
+} // namespace

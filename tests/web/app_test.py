@@ -1,0 +1,510 @@
+#!/usr/bin/python3
+"""The web page as an app a player keeps, in a real headless Chromium.
+
+On the desktop: the bytes of a first visit from a server that compresses nothing and the time
+to the title page over a slow link, a new build on the host taken whole, the install check, no
+breach of the strict content security policy, no layout shift, Tab left to the browser, the
+canvas's accessible name and the message line in a live region, the table in device pixels at
+three pixel ratios, and a reload with the server stopped that starts the game and shows the
+stored table in BIG WINNERS.
+On a phone, with the page under a path of the host (touch alone, landscape): the first tap
+starts the sound, the drawn arrow hides after a touch and comes back with a mouse, a swipe picks
+one card, the instructions and BIG WINNERS are left by taps, the initials come from the phone's
+keyboard; upright, the page asks to be turned.
+
+Usage: app_test.py BUILD_WEB_DIR (the page is served from BUILD_WEB_DIR/site/). Screenshots go
+to BUILD_WEB_DIR/artifacts/app/. Exit status 0 when every check passed, 1 when one failed, 77
+when Chromium, its driver or ImageMagick is missing.
+"""
+import functools
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from browser_test import (  # noqa: E402  (the shared session comes from its folder)
+    BIG_WINNERS_IN_GAME, BIG_WINNERS_ON_TITLE, CYAN, EXIT_GAME_ON_TITLE, FAN,
+    INSTRUCTIONS_ON_TITLE, INSTRUCTION_ROWS, LAY_AWAY, LIGHT_BLUE, LIGHT_GREY, MENU,
+    NEW_GAME_ON_TITLE, TOP_TEN_FRAME, CONGRATULATIONS_FRAME, RED, YELLOW, Page, Quiet, Server,
+    canvas_in_device_pixels, decode_table, encode_table, find, seed_table, store_table,
+    table_size)
+
+try:
+    from selenium import webdriver
+    from selenium.webdriver.chrome.service import Service
+    from selenium.webdriver.common.action_chains import ActionChains
+    from selenium.webdriver.common.actions import interaction
+    from selenium.webdriver.common.actions.action_builder import ActionBuilder
+    from selenium.webdriver.common.actions.pointer_input import PointerInput
+except ImportError:
+    print('python3-selenium is not installed')
+    sys.exit(77)
+
+MOST_BYTES = 250_000        # a first visit, as sent
+SLOW_LINK = {'offline': False, 'latency': 150, 'downloadThroughput': 1_600_000 // 8,
+             'uploadThroughput': 1_600_000 // 8}
+MOST_TITLE_MS = 1500        # over that link
+WINDOW = (1400, 857)
+PHONE = (844, 390)
+# The entries of the top-ten screen: cells 36..42 of rows 8..17.
+TOP_TEN_ENTRIES = (288, 168, 344, 328)
+
+# Seen from the first script of every document on: policy breaches and layout shifts.
+WATCH = '''
+window.cribbageWatch = {violations: [], shift: 0};
+document.addEventListener('securitypolicyviolation',
+    (e) => window.cribbageWatch.violations.push(e.violatedDirective + ' ' + e.blockedURI));
+new PerformanceObserver((list) => {
+  for (const entry of list.getEntries()) window.cribbageWatch.shift += entry.value;
+}).observe({type: 'layout-shift', buffered: true});
+'''
+
+
+class Counting(Quiet):
+    """Counts every byte the server sends, headers included, and each file's share."""
+    sent = {}
+
+    def setup(self):
+        super().setup()
+        handler, raw = self, self.wfile
+
+        class Counted:
+            def write(self, data):
+                path = handler.path.split('?')[0] if hasattr(handler, 'path') else '?'
+                Counting.sent[path] = Counting.sent.get(path, 0) + len(data)
+                return raw.write(data)
+
+            def __getattr__(self, name):
+                return getattr(raw, name)
+        self.wfile = Counted()
+
+
+def counting_server(folder):
+    server = Server(folder)
+    server.httpd.RequestHandlerClass = functools.partial(Counting, directory=folder)
+    return server
+
+
+def start_chromium(profile, window):
+    options = webdriver.ChromeOptions()
+    options.binary_location = find('chromium', 'CHROMIUM')
+    for argument in ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+                     '--disable-background-networking', '--disable-component-update',
+                     '--disable-sync', f'--user-data-dir={profile}',
+                     f'--window-size={window[0]},{window[1]}',
+                     # as a browser a person uses: sound only after a gesture
+                     '--autoplay-policy=user-gesture-required']:
+        options.add_argument(argument)
+    if os.geteuid() == 0:
+        options.add_argument('--no-sandbox')
+    options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
+    driver = webdriver.Chrome(service=Service(find('chromedriver', 'CHROMEDRIVER')),
+                              options=options)
+    driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': WATCH})
+    return driver
+
+
+def screenshot_rgb(page, artifacts, name):
+    """The page as shown, in device pixels: (width, height, bytes of RGB)."""
+    import base64
+    png = base64.b64decode(page.d.execute_cdp_cmd('Page.captureScreenshot',
+                                                  {'format': 'png'})['data'])
+    with open(os.path.join(artifacts, name + '.png'), 'wb') as f:
+        f.write(png)
+    size = subprocess.run([find('identify', 'IDENTIFY'), '-format', '%w %h', 'png:-'],
+                          input=png, capture_output=True, check=True).stdout.split()
+    rgb = subprocess.run([find('convert', 'CONVERT'), 'png:-', '-depth', '8', 'rgb:-'],
+                         input=png, capture_output=True, check=True).stdout
+    return int(size[0]), int(size[1]), rgb
+
+
+def canvas_pixels(page):
+    """The canvas's 640 x 480 pixels as RGB bytes."""
+    return bytes(page.js('''return Array.from(document.getElementById('screen').getContext('2d')
+        .getImageData(0, 0, 640, 480).data.filter((v, i) => i % 4 != 3));'''))
+
+
+def check_device_pixels(page, url, artifacts):
+    """The title page at pixel ratios 1, 1.25 and 1.5: the canvas has the size of the rule in
+    device pixels, on whole device pixels; at a whole factor every table pixel is a square of
+    that many device pixels, at the window's size every pixel shown is one of the table's
+    (nearest neighbour)."""
+    for ratio in (1, 1.25, 1.5):
+        page.d.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+            'width': WINDOW[0], 'height': WINDOW[1], 'deviceScaleFactor': ratio, 'mobile': False})
+        page.load_title(url)
+        left, top, w, h, inner_w, inner_h = canvas_in_device_pixels(page)
+        expected = table_size(inner_w, inner_h)
+        print(f'pixel ratio {ratio}: window {inner_w}x{inner_h}, canvas {w:g}x{h:g} '
+              f'at {left:g},{top:g} device pixels')
+        whole = expected[0] % 640 == 0 and expected[0] * 3 == expected[1] * 4
+        near = 0.01 if whole else 0.01 * expected[0]  # a few pixels less keep the edges sharp
+        page.check(expected[0] - near <= w <= expected[0] + 0.01 and abs(w * 3 - h * 4) < 0.01,
+                   f'at {ratio} the canvas is {w}x{h} device pixels, not {expected}')
+        page.check(abs(left - round(left)) < 0.01 and abs(top - round(top)) < 0.01,
+                   f'at {ratio} the canvas starts on a whole device pixel: {left},{top}')
+        width, height, shown = screenshot_rgb(page, artifacts, f'ratio-{ratio}')
+        table = canvas_pixels(page)
+        left, top = round(left), round(top)
+        factor = w / 640
+        if abs(factor - round(factor)) < 0.001:
+            k = round(factor)
+            uneven = 0
+            for y in range(0, 480, 3):
+                for x in range(640):
+                    want = table[3 * (640 * y + x):3 * (640 * y + x) + 3]
+                    for dy in range(k):
+                        at = 3 * (width * (top + y * k + dy) + left + x * k)
+                        if shown[at:at + 3 * k] != want * k:
+                            uneven += 1
+            page.check(uneven == 0, f'at {ratio} every table pixel is {k}x{k} device pixels '
+                                    f'({uneven} are not)')
+        else:
+            colours = {table[i:i + 3] for i in range(0, len(table), 3)}
+            blended = sum(1 for y in range(top, top + round(h), 5)
+                          for x in range(left, left + round(w))
+                          if shown[3 * (width * y + x):3 * (width * y + x) + 3] not in colours)
+            page.check(blended == 0, f'at {ratio} the table fills the window sharp '
+                                     f'({blended} blended pixels)')
+            page.check(w >= 0.99 * inner_w or h >= 0.99 * inner_h,
+                       f'at {ratio} the table fills the window: {w}x{h} in {inner_w}x{inner_h}')
+    page.d.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
+    time.sleep(0.3)
+
+
+def first_visit(page, server):
+    """A fresh browser over the slow link: the title's time and the bytes sent."""
+    page.d.execute_cdp_cmd('Network.enable', {})
+    page.d.execute_cdp_cmd('Network.emulateNetworkConditions', SLOW_LINK)
+    Counting.sent.clear()
+    title_ms = page.load_title(server.url)
+    page.d.execute_cdp_cmd('Network.emulateNetworkConditions',
+                           {'offline': False, 'latency': 0, 'downloadThroughput': -1,
+                            'uploadThroughput': -1})
+    kept = page.d.execute_async_script('''const done = arguments[arguments.length - 1];
+        setTimeout(() => done(false), 10000);
+        navigator.serviceWorker.ready.then(() => done(true), () => done(false));''')
+    page.check(kept, 'the service worker is ready')
+    time.sleep(1)  # its copies are fetched
+    total = sum(Counting.sent.values())
+    for path, count in sorted(Counting.sent.items()):
+        print(f'  {count:9d} {path}')
+    print(f'first visit: {total} bytes sent; title page at {title_ms:.0f} ms over '
+          f'1.6 Mbit/s with 150 ms latency')
+    page.check(total <= MOST_BYTES, f'a first visit sends {total} bytes, more than {MOST_BYTES}')
+    page.check(title_ms <= MOST_TITLE_MS, f'the title page took {title_ms:.0f} ms on the slow link')
+
+
+def check_installable(page):
+    errors = page.d.execute_cdp_cmd('Page.getInstallabilityErrors', {})['installabilityErrors']
+    page.check(errors == [], f'Chromium finds the page installable: {errors}')
+    manifest = page.d.execute_cdp_cmd('Page.getAppManifest', {})
+    page.check(not manifest.get('errors'), f"the manifest has no errors: {manifest.get('errors')}")
+
+
+def check_policy_and_layout(page):
+    """Under the policy the server sends: nothing refused, nothing moved."""
+    violations = page.js('return window.cribbageWatch.violations;')
+    page.check(violations == [], f'no policy violations: {violations}')
+    refused = [e for e in page.console_errors() if 'Content Security Policy' in e]
+    page.check(not refused, f'nothing refused by the policy: {refused}')
+    shift = page.js('return window.cribbageWatch.shift;')
+    page.check(shift == 0, f'no layout shift while the page started: {shift}')
+
+
+def check_size_without_script(page, url):
+    """The canvas has its size before any script runs: 4:3, as large as fits the window."""
+    page.d.execute_cdp_cmd('Emulation.setScriptExecutionDisabled', {'value': True})
+    page.d.get(url)
+    w, h, inner_w, inner_h = page.js('''const r = document.getElementById('screen')
+        .getBoundingClientRect(); return [r.width, r.height, innerWidth, innerHeight];''')
+    page.d.execute_cdp_cmd('Emulation.setScriptExecutionDisabled', {'value': False})
+    print(f'without its script: canvas {w:g}x{h:g} in {inner_w}x{inner_h}')
+    page.check(abs(w * 3 - h * 4) < 1 and (abs(w - inner_w) < 1 or abs(h - inner_h) < 1),
+               f'the canvas is sized before the script runs: {w}x{h} in {inner_w}x{inner_h}')
+
+
+def check_keyboard_and_reader(page):
+    """Tab goes to the browser; the canvas is named; the message line is a live region."""
+    page.js('''window.cribbageTab = null;
+               document.getElementById('screen').focus();
+               window.addEventListener('keydown', (e) => {
+                 if (e.key === 'Tab') window.cribbageTab = e.defaultPrevented; });''')
+    page.keys('\t')
+    page.check(page.js('return window.cribbageTab;') is False, 'the page leaves Tab alone')
+    page.check(page.js("return document.activeElement.id !== 'screen';"),
+               'Tab moves the focus on from the canvas')
+    document = page.d.execute_cdp_cmd('DOM.getDocument', {})
+    names = {}
+    for what in ('#screen', '#message'):
+        node = page.d.execute_cdp_cmd('DOM.querySelector', {
+            'nodeId': document['root']['nodeId'], 'selector': what})['nodeId']
+        ax = page.d.execute_cdp_cmd('Accessibility.getPartialAXTree',
+                                    {'nodeId': node, 'fetchRelatives': False})['nodes'][0]
+        names[what] = ax
+    canvas = names['#screen']
+    page.check('Cribbage' in canvas.get('name', {}).get('value', ''),
+               f"the canvas has an accessible name: {canvas.get('name')}")
+    live = {p['name']: p['value'].get('value') for p in names['#message'].get('properties', [])}
+    page.check(live.get('live') == 'polite', f'the message line is a live region: {live}')
+
+
+def check_message_spoken(page):
+    """What the message line says is in the live region: the lay-away's message, then the
+    house's."""
+    page.title_menu()
+    page.click(NEW_GAME_ON_TITLE)
+    spoken = lambda: page.d.find_element('id', 'message').get_attribute('textContent')
+    page.wait_for('LAY CARDS in the live region', lambda: spoken() == 'LAY CARDS')
+    print(f'live region: {spoken()!r}')
+
+
+def offline(page, server, artifacts):
+    """With the server stopped, a reload starts the game and BIG WINNERS shows the stored
+    table."""
+    page.load_title(server.url)
+    entries = [(f'{chr(80 + i) * 3}', 12 - i) for i in range(10)]
+    store_table(page, encode_table(entries))
+    page.d.refresh()
+    page.title_menu()
+    page.click(BIG_WINNERS_ON_TITLE)
+    page.text_screen('BIG WINNERS')
+    time.sleep(0.5)
+    online = page.region(TOP_TEN_ENTRIES)
+    page.check(page.js('return navigator.serviceWorker.controller !== null;'),
+               'the service worker serves the page')
+    server.close()
+    page.load_title(server.url)  # fails when the title page does not come
+    page.title_menu()
+    page.click(BIG_WINNERS_ON_TITLE)
+    page.text_screen('BIG WINNERS offline')
+    time.sleep(0.5)
+    page.shot('offline-big-winners')
+    page.check(page.region(TOP_TEN_ENTRIES) == online, 'offline, BIG WINNERS shows the table')
+    page.check(decode_table(page.js("return Array.from(FS.readFile('/stored/TopTenC.dat'));"))
+               == entries, 'the stored table is the one kept')
+
+
+def served(page, path):
+    """The file as the page gets it now (through its service worker)."""
+    return page.d.execute_async_script('''const done = arguments[arguments.length - 1];
+        fetch(arguments[0]).then((r) => r.text()).then(done, (e) => done('failed: ' + e));''',
+                                       path)
+
+
+def new_build(page, server, folder):
+    """A new build on the host: the page in use keeps the old one whole, the next start takes
+    the new one whole and leaves only its cache."""
+    with open(os.path.join(folder, 'page.css')) as f:
+        old_style = f.read()
+    with open(os.path.join(folder, 'sw.js')) as f:
+        worker = f.read()
+    old_cache = worker.split("const Build = '")[1].split("'")[0]
+    with open(os.path.join(folder, 'page.css'), 'a') as f:
+        f.write('/* the next build */\n')
+    with open(os.path.join(folder, 'sw.js'), 'w') as f:
+        f.write(worker.replace(old_cache, old_cache + '-next'))
+    page.load_title(server.url)
+    page.wait_for('the new build found and waiting', lambda: page.d.execute_async_script(
+        '''const done = arguments[arguments.length - 1];
+           navigator.serviceWorker.getRegistration().then((r) => done(!!(r && r.waiting)));'''))
+    page.check(served(page, 'page.css') == old_style, 'the page in use keeps the old build')
+    page.load_title(server.url)
+    page.wait_for('the new build in use',
+                  lambda: served(page, 'page.css').endswith('/* the next build */\n'))
+    caches = page.d.execute_async_script('''const done = arguments[arguments.length - 1];
+        caches.keys().then(done);''')
+    page.check(caches == [old_cache + '-next'], f'only the new build is kept: {caches}')
+
+
+def session(name, window, server, artifacts, steps):
+    """Runs the steps in a fresh Chromium with a profile of its own; returns the failures."""
+    profile = tempfile.mkdtemp(prefix=f'cribbage-{name}-')
+    driver = start_chromium(profile, window)
+    page = Page(driver, artifacts)
+    try:
+        steps(page)
+        errors = [e for e in page.console_errors() if 'net::ERR' not in e]
+        page.check(not errors, f'no console errors: {errors}')
+    except Exception as error:  # a failed step, reported like a failed check
+        page.fail(f'{type(error).__name__}: {error}')
+        page.shot(f'{name}-failure')
+    finally:
+        driver.quit()
+        server.close()
+        shutil.rmtree(profile, ignore_errors=True)
+    return page.failures
+
+
+def desktop(page, server, folder, artifacts):
+    first_visit(page, server)
+    new_build(page, server, folder)
+    check_installable(page)
+    check_policy_and_layout(page)
+    check_keyboard_and_reader(page)
+    check_message_spoken(page)
+    check_device_pixels(page, server.url, artifacts)
+    check_size_without_script(page, server.url)
+    offline(page, server, artifacts)  # the server stops there
+
+
+# ---- the phone
+
+def swipe(page, points):
+    """A finger down on the first point, moved across the others, up at the last."""
+    r = page.js('return document.getElementById("screen").getBoundingClientRect().toJSON();')
+    at = [(int(r['left'] + (x + 0.5) * r['width'] / 640),
+           int(r['top'] + (y + 0.5) * r['height'] / 480)) for x, y in points]
+    finger = ActionBuilder(page.d, mouse=PointerInput(interaction.POINTER_TOUCH, 'finger'))
+    finger.pointer_action.move_to_location(*at[0]).pointer_down()
+    for x, y in at[1:]:
+        finger.pointer_action.pause(0.12).move_to_location(x, y)
+    finger.pointer_action.pause(0.12).pointer_up()
+    finger.perform()
+    time.sleep(0.3)
+
+
+def arrow_region(point):
+    return (point[0], point[1], point[0] + 16, point[1] + 20)
+
+
+def asks_to_turn(page):
+    return page.js('''const turn = document.getElementById('turn');
+                      return turn !== null && getComputedStyle(turn).display !== 'none';''')
+
+
+def phone_metrics(page, width, height):
+    page.d.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+        'width': width, 'height': height, 'deviceScaleFactor': 3, 'mobile': True,
+        'screenOrientation': {'type': 'landscapePrimary' if width > height
+                              else 'portraitPrimary', 'angle': 90 if width > height else 0}})
+    time.sleep(0.4)
+
+
+def phone(page, server, artifacts):
+    """The page under a path of the host (its links are relative), played by touch."""
+    page.d.execute_cdp_cmd('Emulation.setTouchEmulationEnabled',
+                           {'enabled': True, 'maxTouchPoints': 5})
+    phone_metrics(page, *PHONE)
+    page.load_title(server.url + 'site/')
+    seed_table(page)
+    page.d.refresh()
+    page.wait_for('the title page', lambda: page.pixel(0, 240) == LIGHT_GREY)
+    page.check(not asks_to_turn(page), 'in landscape the page does not ask to be turned')
+    phone_metrics(page, PHONE[1], PHONE[0])
+    screenshot_rgb(page, artifacts, 'phone-portrait')  # the page, not only its canvas
+    page.check(asks_to_turn(page), 'upright, the page asks to be turned')
+    phone_metrics(page, *PHONE)
+    page.check(page.js('return window.cribbageTones.running;') is False,
+               'no sound before the first tap')
+    page.tap((320, 240))
+    page.wait_for('the menu', lambda: page.pixel(268, 360) == LIGHT_BLUE)
+    page.wait_for('the sound started by the first tap',
+                  lambda: page.js('return window.cribbageTones.running;'), timeout=5)
+
+    # the arrow: hidden after a touch, back with a mouse, hidden again after a touch
+    spot = (560, 200)
+    page.tap(spot)
+    touched = page.region(arrow_region(spot))
+    canvas = page.d.find_element('id', 'screen')
+    r = page.js('return document.getElementById("screen").getBoundingClientRect().toJSON();')
+    ActionChains(page.d).move_to_element_with_offset(
+        canvas, int((spot[0] + 0.5) * r['width'] / 640 - r['width'] / 2),
+        int((spot[1] + 0.5) * r['height'] / 480 - r['height'] / 2)).perform()
+    time.sleep(0.4)
+    page.check(page.region(arrow_region(spot)) != touched, 'a mouse brings the arrow back')
+    page.tap(spot)
+    time.sleep(0.3)
+    page.check(page.region(arrow_region(spot)) == touched, 'a touch hides the arrow')
+
+    # a game by touch: the lay-away with a swipe that must pick one card only
+    page.tap(NEW_GAME_ON_TITLE)
+    page.wait_for('the lay-away wait', lambda: page.d.find_element('id', 'message')
+                  .get_attribute('textContent') == 'LAY CARDS')
+    page.shot('phone-deal')
+    page.tap(LAY_AWAY)
+    page.wait_for('LAY AWAY CARDS pressed', lambda: page.pixel(35, 376) == YELLOW)
+    swipe(page, FAN)
+    time.sleep(0.8)
+    page.check(page.pixel(395, 400) != CYAN, 'a swipe across the fan picks one card only')
+    page.tap(FAN[3])
+    page.wait_for('four cards left', lambda: page.pixel(395, 400) == CYAN)
+    page.shot('phone-laid')
+
+    # BIG WINNERS and the instructions, left by taps
+    page.tap(MENU)
+    page.wait_for('the menu in the game', lambda: page.pixel(33, 60) == LIGHT_BLUE)
+    page.tap(BIG_WINNERS_IN_GAME)
+    page.text_screen('BIG WINNERS')
+    time.sleep(0.3)
+    page.tap((320, 300))
+    page.wait_for('the menu after BIG WINNERS', lambda: page.pixel(268, 360) == LIGHT_BLUE)
+    page.tap(INSTRUCTIONS_ON_TITLE)
+    page.text_screen('the instructions')
+    time.sleep(0.3)
+    first = page.region(INSTRUCTION_ROWS)
+    page.tap((320, 300))
+    page.wait_for('the second page', lambda: page.region(INSTRUCTION_ROWS) != first)
+    page.tap((320, 60))
+    page.wait_for('the first page again', lambda: page.region(INSTRUCTION_ROWS) == first)
+    for _ in range(8):  # seven pages on, then the last page is left
+        page.tap((320, 300))
+        time.sleep(0.2)
+    page.wait_for('the menu after the instructions',
+                  lambda: page.pixel(268, 360) == LIGHT_BLUE)
+
+    # the initials from the phone's keyboard
+    page.tap(EXIT_GAME_ON_TITLE)
+    page.wait_for('the initials editor', lambda: page.pixel(*CONGRATULATIONS_FRAME) == RED)
+    page.wait_for('the text field for the phone keyboard',
+                  lambda: page.js("return document.activeElement.id === 'typing';"), 5)
+    page.tap((320, 400))  # a tap meanwhile keeps the keyboard up and counts for nothing
+    page.check(page.js("return document.activeElement.id === 'typing';"),
+               'a tap in the editor keeps the keyboard')
+    page.d.execute_cdp_cmd('Input.insertText', {'text': 'ab'})
+    time.sleep(0.3)
+    page.keys('c')
+    page.shot('phone-initials')
+    page.d.execute_cdp_cmd('Input.dispatchKeyEvent', {
+        'type': 'keyDown', 'key': 'Enter', 'code': 'Enter', 'windowsVirtualKeyCode': 13})
+    page.d.execute_cdp_cmd('Input.dispatchKeyEvent', {
+        'type': 'keyUp', 'key': 'Enter', 'code': 'Enter', 'windowsVirtualKeyCode': 13})
+    page.wait_for('the top ten', lambda: page.pixel(*TOP_TEN_FRAME) == RED)
+    page.shot('phone-top-ten')
+    page.tap((320, 300))
+    page.check(page.ended()[0] == 0, 'a tap leaves the top ten and the game ends')
+    version = page.d.find_element('css selector', '#ended .version').text
+    page.check(version.startswith('Cribbage ') and version[9:10].isdigit(),
+               f'the ended page names the version: {version!r}')
+    table = decode_table(page.js("return Array.from(FS.readFile('/stored/TopTenC.dat'));"))
+    page.check(('ABC', 0) in table, f'the initials typed count once each: {table}')
+
+
+
+def main():
+    build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else 'build-web')
+    artifacts = os.path.join(build, 'artifacts', 'app')
+    os.makedirs(artifacts, exist_ok=True)
+    find('convert', 'CONVERT')
+    site = os.path.join(build, 'site')
+    host = tempfile.mkdtemp(prefix='cribbage-host-')  # a copy, for a new build on the host
+    shutil.copytree(site, host, dirs_exist_ok=True)
+    desk, handheld = counting_server(host), Server(build)  # the phone's page under site/
+    failures = (session('desktop', WINDOW, desk, artifacts,
+                        lambda page: desktop(page, desk, host, artifacts)) +
+                session('phone', (900, 500), handheld, artifacts,
+                        lambda page: phone(page, handheld, artifacts)))
+    shutil.rmtree(host, ignore_errors=True)
+    print(f'screenshots in {artifacts}')
+    if failures:
+        print(f'{len(failures)} checks failed')
+        return 1
+    print('app test passed')
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
