@@ -4,8 +4,8 @@ Chromium through chromedriver and WebKitGTK through WebKitWebDriver (its MiniBro
 display of our own) are driven with python3-selenium. Firefox ESR is driven through WebDriver
 BiDi, its own remote protocol, spoken over a websocket (python3-websocket): Debian has no
 geckodriver, and BiDi needs none. Points are CSS pixels of the viewport; keys are WebDriver key
-characters (selenium's Keys). Every engine keeps its profile in a temporary folder that quit()
-removes.
+characters (selenium's Keys). Every engine keeps its profile, and its home, in a temporary folder
+that quit() removes.
 
 An engine is made with the path of the file its driver and browser write their messages to, and
 lists in `limits` the steps it cannot take on this machine, each with the reason.
@@ -35,6 +35,14 @@ RemoteConnection.set_timeout(COMMAND_SECONDS)
 
 class Missing(Exception):
     """The engine, its driver or a library it needs is not installed."""
+
+
+def private_home(profile):
+    """The environment of a browser whose home, caches, settings and runtime files (Downloads,
+    crash reports, dconf, pulse) are all in its profile folder."""
+    return dict(os.environ, HOME=profile, XDG_CACHE_HOME=f'{profile}/cache',
+                XDG_CONFIG_HOME=f'{profile}/config', XDG_DATA_HOME=f'{profile}/data',
+                XDG_RUNTIME_DIR=profile)
 
 
 def find(program, setting):
@@ -128,7 +136,8 @@ class Chromium(SeleniumEngine):
         if os.geteuid() == 0:
             options.add_argument('--no-sandbox')
         options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
-        service = ChromeService(find('chromedriver', 'CHROMEDRIVER'), log_path=log)
+        service = ChromeService(find('chromedriver', 'CHROMEDRIVER'), log_path=log,
+                                env=private_home(self.profile))
         return webdriver.Chrome(service=service, options=options)
 
     def console_errors(self):
@@ -146,8 +155,7 @@ class Chromium(SeleniumEngine):
 
 
 class WebKit(SeleniumEngine):
-    """WebKitGTK's MiniBrowser, started by WebKitWebDriver on an Xvfb display of our own, with
-    its home and caches in the profile folder."""
+    """WebKitGTK's MiniBrowser, started by WebKitWebDriver on an Xvfb display of our own."""
     name, title = 'webkit', 'WebKitGTK'
     xvfb = None
     # A tab behind another gets no input: WebKitWebDriver waits for ever on a click there.
@@ -175,10 +183,7 @@ class WebKit(SeleniumEngine):
             display = pipe.readline().strip()
         self.display = f":{display}"
         saved = dict(os.environ)
-        os.environ.update({'DISPLAY': f':{display}', 'HOME': self.profile,
-                           'XDG_CACHE_HOME': f'{self.profile}/cache',
-                           'XDG_DATA_HOME': f'{self.profile}/data',
-                           'XDG_CONFIG_HOME': f'{self.profile}/config'})
+        os.environ.update(private_home(self.profile), DISPLAY=self.display)
         try:  # the driver and its browser take the environment at their start
             driver = webdriver.WebKitGTK(executable_path=driver, service_log_path=log,
                                          options=webdriver.WebKitGTKOptions())
@@ -234,7 +239,7 @@ class Firefox:
             self.process = subprocess.Popen(
                 [firefox, '--headless', '--no-remote', '--profile',
                  self.profile, '--remote-debugging-port=0', 'about:blank'],
-                stdout=messages, stderr=messages)
+                stdout=messages, stderr=messages, env=private_home(self.profile))
         try:
             address = self.listening_address()
             # The remote agent refuses a handshake that names an origin.
