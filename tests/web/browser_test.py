@@ -34,9 +34,7 @@ import time
 
 try:
     from selenium.webdriver.common.keys import Keys
-    from selenium.webdriver.remote.webdriver import WebDriver
     import engines
-    from engines import find  # noqa: F401 (for the checks that start a browser of their own)
 except ImportError as error:
     print(f'{error.name} is missing: python3-selenium is not installed')
     sys.exit(77)
@@ -67,6 +65,15 @@ CONTENT_SECURITY_POLICY = (
     "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; "
     "img-src 'self' data:; connect-src 'self'; manifest-src 'self'; worker-src 'self'; "
     "object-src 'none'; base-uri 'none'; frame-ancestors 'none'; form-action 'none'")
+
+
+def find(program, setting):
+    """The program's path; a missing one ends the test with status 77."""
+    try:
+        return engines.find(program, setting)
+    except engines.Missing as missing:
+        print(missing)
+        sys.exit(77)
 
 
 class Server:
@@ -118,9 +125,7 @@ class Page:
     """One tab of the page in an engine (engines.py), looked at and played with real input."""
 
     def __init__(self, engine, artifacts):
-        """The engine is one of engines.py's, or a Chromium WebDriver started elsewhere."""
-        if isinstance(engine, WebDriver):
-            engine = engines.Chromium.around(engine)
+        """The engine is one of engines.py's."""
         self.engine = engine
         self.d = engine.driver  # selenium's WebDriver in Chromium and WebKit, for their own commands
         self.artifacts = artifacts

@@ -68,15 +68,6 @@ class SeleniumEngine:
             raise
         self.version = f"{self.title} {self.driver.capabilities['browserVersion']}"
 
-    @classmethod
-    def around(cls, driver):
-        """The engine of a WebDriver started elsewhere, with its own options; its starter
-        quits it."""
-        engine = cls.__new__(cls)
-        engine.driver, engine.profile, engine.tabs = driver, None, []
-        engine.version = f"{cls.title} {driver.capabilities['browserVersion']}"
-        return engine
-
     def get(self, url):
         self.driver.get(url)
 
@@ -117,13 +108,17 @@ class SeleniumEngine:
             if self.driver:
                 self.driver.quit()
         finally:
-            if self.profile:
-                shutil.rmtree(self.profile, ignore_errors=True)
+            shutil.rmtree(self.profile, ignore_errors=True)
 
 
 class Chromium(SeleniumEngine):
-    """Chromium headless through chromedriver."""
+    """Chromium headless through chromedriver, in a window of the given size, with any further
+    command-line arguments."""
     name, title = 'chromium', 'Chromium'
+
+    def __init__(self, log, window=WINDOW, arguments=()):
+        self.window, self.arguments = window, list(arguments)
+        super().__init__(log)
 
     def start(self, log):
         options = webdriver.ChromeOptions()
@@ -131,7 +126,7 @@ class Chromium(SeleniumEngine):
         for argument in ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
                          '--disable-background-networking', '--disable-component-update',
                          '--disable-sync', f'--user-data-dir={self.profile}',
-                         '--window-size={},{}'.format(*WINDOW)]:
+                         '--window-size={},{}'.format(*self.window)] + self.arguments:
             options.add_argument(argument)
         if os.geteuid() == 0:
             options.add_argument('--no-sandbox')
