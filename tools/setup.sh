@@ -18,6 +18,7 @@ test_packages=(
   clang-14 libclang-rt-14-dev
   desktop-file-utils appstream lintian unzip
   googletest chromium chromium-driver python3-selenium
+  firefox-esr python3-websocket webkit2gtk-driver
 )
 # tools/release.sh: the package's flags and libraries, the zip of the web page.
 release_packages=(dpkg-dev file git zip)

@@ -2,7 +2,7 @@
 # Sets everything up, builds into build/ and runs the whole test suite; then the same suite built
 # with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/, the fuzz targets for a
 # bounded time in build-fuzz/, the headless suites as wasm32 programs under Node in build-wasm/,
-# and the web page (build-web/) played in a headless Chromium.
+# and the web page (build-web/) played in Chromium, Firefox and WebKit.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # The browser tests' modules are imported from the tree, which they leave as it was.
@@ -75,13 +75,16 @@ emcmake cmake -S . -B build-wasm -DCMAKE_BUILD_TYPE=Release -DCRIBBAGE_NODE_SUIT
 cmake --build build-wasm -j"$(nproc)"
 with_own_tmpdir run_ctest --test-dir build-wasm --output-on-failure -j"$(nproc)"
 
-# The page in a real browser; its screenshots stay in build-web/artifacts/browser/ and app/.
+# The page in three browser engines, one count each; the screenshots stay in
+# build-web/artifacts/ENGINE/.
 bash tools/web.sh --build
-if with_own_tmpdir /usr/bin/python3 tests/web/browser_test.py build-web; then
-  passed=$((passed + 1))
-else
-  failed=$((failed + 1))
-fi
+for engine in chromium firefox webkit; do
+  if with_own_tmpdir /usr/bin/python3 tests/web/browser_test.py build-web "$engine"; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+  fi
+done
 # The page as an app: size, start on a slow link, install, offline, policy, touch, scaling.
 if with_own_tmpdir /usr/bin/python3 tests/web/app_test.py build-web; then
   passed=$((passed + 1))

@@ -32,9 +32,9 @@ from browser_test import (  # noqa: E402  (the shared session comes from its fol
     canvas_in_device_pixels, decode_table, encode_table, find, seed_table, store_table,
     table_size)
 
+import engines  # noqa: E402
+
 try:
-    from selenium import webdriver
-    from selenium.webdriver.chrome.service import Service
     from selenium.webdriver.common.action_chains import ActionChains
     from selenium.webdriver.common.actions import interaction
     from selenium.webdriver.common.actions.action_builder import ActionBuilder
@@ -86,25 +86,6 @@ def counting_server(folder):
     server = Server(folder)
     server.httpd.RequestHandlerClass = functools.partial(Counting, directory=folder)
     return server
-
-
-def start_chromium(profile, window):
-    options = webdriver.ChromeOptions()
-    options.binary_location = find('chromium', 'CHROMIUM')
-    for argument in ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-                     '--disable-background-networking', '--disable-component-update',
-                     '--disable-sync', f'--user-data-dir={profile}',
-                     f'--window-size={window[0]},{window[1]}',
-                     # as a browser a person uses: sound only after a gesture
-                     '--autoplay-policy=user-gesture-required']:
-        options.add_argument(argument)
-    if os.geteuid() == 0:
-        options.add_argument('--no-sandbox')
-    options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
-    driver = webdriver.Chrome(service=Service(find('chromedriver', 'CHROMEDRIVER')),
-                              options=options)
-    driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': WATCH})
-    return driver
 
 
 def screenshot_rgb(page, artifacts, name):
@@ -322,9 +303,11 @@ def new_build(page, server, folder):
 
 def session(name, window, server, artifacts, steps):
     """Runs the steps in a fresh Chromium with a profile of its own; returns the failures."""
-    profile = tempfile.mkdtemp(prefix=f'cribbage-{name}-')
-    driver = start_chromium(profile, window)
-    page = Page(driver, artifacts)
+    # as a browser a person uses: sound only after a gesture
+    engine = engines.Chromium(os.path.join(artifacts, f'{name}-browser.log'), window,
+                              ['--autoplay-policy=user-gesture-required'])
+    engine.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': WATCH})
+    page = Page(engine, artifacts)
     try:
         steps(page)
         errors = [e for e in page.console_errors() if 'net::ERR' not in e]
@@ -333,9 +316,8 @@ def session(name, window, server, artifacts, steps):
         page.fail(f'{type(error).__name__}: {error}')
         page.shot(f'{name}-failure')
     finally:
-        driver.quit()
+        engine.quit()
         server.close()
-        shutil.rmtree(profile, ignore_errors=True)
     return page.failures
 
 

@@ -1,40 +1,42 @@
 #!/usr/bin/python3
-"""The web page in a real headless Chromium, played with real input events through WebDriver.
+"""The web page in real browsers, played with real input events through their drivers.
 
-A session from the title page through NEW GAME, the lay-away, the play up to the first show,
-the menu with BIG WINNERS, and EXIT GAME with initials typed into the top-ten editor; then the
-page is started again and BIG WINNERS must show those initials. Then two tabs of the page at
-the initials editor at once, which both keep their entries. Last, storage that refuses the new
-table, and a damaged table: their messages on the canvas and in the page. So that a session
-without a won game enters the table, the table kept in IndexedDB is first replaced by one whose
-last entries count -1 wins.
+The same session in each engine (Chromium, Firefox ESR, WebKit; see engines.py): from the title
+page through NEW GAME, a lay-away by a click and by a tap, the play up to the first show, the
+menu with BIG WINNERS, and EXIT GAME with initials typed into the top-ten editor; then the page
+is started again and BIG WINNERS must show those initials, and, where the page registers a
+service worker, again with the server stopped. Then two tabs of the page at the initials editor
+at once, which both keep their entries. Last, storage that refuses the new table, and a damaged
+table: their messages on the canvas and in the page. So that a session without a won game
+enters the table, the table kept in IndexedDB is first replaced by one whose last entries count
+-1 wins. A step an engine cannot take here is named with the reason, and what can be checked of
+it is.
 
-Usage: browser_test.py BUILD_WEB_DIR. The page is served from BUILD_WEB_DIR/site/ under the
-strict content security policy; screenshots of the canvas go to BUILD_WEB_DIR/artifacts/.
-Exit status 0 when every check passed, 1 when one failed, 77 when Chromium or its driver is
-missing.
+Usage: browser_test.py BUILD_WEB_DIR [ENGINE...] (chromium, firefox, webkit; all by default).
+The page is served from BUILD_WEB_DIR/site when that exists, else from BUILD_WEB_DIR, under the
+strict content security policy; screenshots
+of the canvas go to BUILD_WEB_DIR/artifacts/ENGINE/. Exit status 0 when every check passed, 1 when
+one failed, 77 when an engine, its driver or a library is missing.
 """
+import sys
+
+sys.dont_write_bytecode = True  # nothing of the test is left in the source tree
+
 import base64
 import functools
 import http.server
 import os
-import shutil
+import signal
+import socket
 import socketserver
-import sys
-import tempfile
 import threading
 import time
 
 try:
-    from selenium import webdriver
-    from selenium.webdriver.chrome.service import Service
-    from selenium.webdriver.common.action_chains import ActionChains
-    from selenium.webdriver.common.actions import interaction
-    from selenium.webdriver.common.actions.action_builder import ActionBuilder
-    from selenium.webdriver.common.actions.pointer_input import PointerInput
     from selenium.webdriver.common.keys import Keys
-except ImportError:
-    print('python3-selenium is not installed')
+    import engines
+except ImportError as error:
+    print(f'{error.name} is missing: python3-selenium is not installed')
     sys.exit(77)
 
 BLUE, CYAN, BROWN, LIGHT_GREY = '0000aa', '00aaaa', 'aa5500', 'aaaaaa'
@@ -54,14 +56,8 @@ TENTH_ENTRY = (288, 312, 368, 328)
 INSTRUCTION_ROWS = (0, 72, 640, 360)  # the text of a page, without the cursor's row
 # The top rows of the red frames: the congratulations (row 7) and the top ten (row 4).
 CONGRATULATIONS_FRAME, TOP_TEN_FRAME = (164, 144), (164, 96)
-
-
-def find(program, setting):
-    path = os.environ.get(setting) or shutil.which(program)
-    if not path:
-        print(f'{program} not found (set {setting})')
-        sys.exit(77)
-    return path
+LEFT_BUTTON, RIGHT_BUTTON = 0, 2
+STORE_FAILED = 'TopTenC.dat: the new content could not be stored for good'
 
 
 # What a careful host sends with the page: nothing inline, nothing from elsewhere.
@@ -71,18 +67,49 @@ CONTENT_SECURITY_POLICY = (
     "object-src 'none'; base-uri 'none'; frame-ancestors 'none'; form-action 'none'")
 
 
+def find(program, setting):
+    """The program's path; a missing one ends the test with status 77."""
+    try:
+        return engines.find(program, setting)
+    except engines.Missing as missing:
+        print(missing)
+        sys.exit(77)
+
+
 class Server:
-    """The site folder on http://127.0.0.1 at a free port."""
+    """The site folder on http://127.0.0.1 at a free port; stop() and start() take it away and
+    bring it back at the same address."""
 
     def __init__(self, folder):
-        handler = functools.partial(Quiet, directory=folder)
-        self.httpd = socketserver.ThreadingTCPServer(('127.0.0.1', 0), handler)
-        self.url = f'http://127.0.0.1:{self.httpd.server_address[1]}/'
+        self.folder = folder
+        self.httpd = None
+        self.start(0)
+        self.url = f'http://127.0.0.1:{self.port}/'
+
+    def start(self, port=None):
+        handler = functools.partial(Quiet, directory=self.folder)
+        self.httpd = Reusable(('127.0.0.1', self.port if port is None else port), handler)
+        self.port = self.httpd.server_address[1]
         threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
 
-    def close(self):
+    def stop(self):
         self.httpd.shutdown()
         self.httpd.server_close()
+
+    def close(self):
+        self.stop()
+
+    def answers(self):
+        try:
+            with socket.create_connection(('127.0.0.1', self.port), timeout=5):
+                return True
+        except OSError:
+            return False
+
+
+class Reusable(socketserver.ThreadingTCPServer):
+    allow_reuse_address = True
+    daemon_threads = True
 
 
 class Quiet(http.server.SimpleHTTPRequestHandler):
@@ -95,14 +122,23 @@ class Quiet(http.server.SimpleHTTPRequestHandler):
 
 
 class Page:
-    def __init__(self, driver, artifacts):
-        self.d = driver
+    """One tab of the page in an engine (engines.py), looked at and played with real input."""
+
+    def __init__(self, engine, artifacts):
+        """The engine is one of engines.py's."""
+        self.engine = engine
+        self.d = engine.driver  # selenium's WebDriver in Chromium and WebKit, for their own commands
         self.artifacts = artifacts
         self.failures = []
+        self.skipped = []
 
     # ---- looking at the canvas
     def js(self, script, *args):
-        return self.d.execute_script(script, *args)
+        return self.engine.execute(script, args)
+
+    def js_async(self, script, *args):
+        """A script that calls its last argument with the result."""
+        return self.engine.execute_async(script, args)
 
     def pixel(self, x, y):
         return self.js('''const p = document.getElementById('screen').getContext('2d')
@@ -124,13 +160,22 @@ class Page:
         cells = self.region(box).split(';')[:-1]
         return sum(1 for c in cells if tuple(map(int, c.split(','))) == rgb)
 
+    def text(self, element):
+        return self.js('return document.getElementById(arguments[0]).innerText;', element)
+
     def wait_for(self, what, test, timeout=20):
         end = time.time() + timeout
+        error = None
         while time.time() < end:
-            if test():
-                return True
+            try:
+                if test():
+                    return True
+            except Exception as step_error:  # the page between two documents
+                error = step_error
             time.sleep(0.1)
-        self.fail(f'timed out waiting for {what}')
+        self.fail(f'timed out waiting for {what}' + (f' ({error})' if error else ''))
+        if len(self.failures) == 1:
+            self.shot('first-failure')
         return False
 
     def shot(self, name):
@@ -146,46 +191,77 @@ class Page:
         print('FAILED:', message)
         self.failures.append(message)
 
+    def can(self, step, limit, what_is_checked=''):
+        """Whether the engine can take the step; if not, says which step, why, and what of it
+        is checked instead."""
+        reason = self.engine.limits.get(limit)
+        if reason:
+            print(f'NOT IN {self.engine.name.upper()}: {step}: {reason}'
+                  + (f'; checked: {what_is_checked}' if what_is_checked else ''))
+            self.skipped.append(step)
+        return not reason
+
+    # ---- the page as a whole
+    def load(self, url):
+        self.engine.get(url)
+
+    def reload(self):
+        self.engine.reload()
+
+    def resize(self, width, height):
+        self.engine.resize(width, height)
+
+    def new_tab(self, url):
+        self.engine.new_tab(url)
+
+    def close_tab(self):
+        """Closes this tab; the one before it is the page again."""
+        self.engine.close_tab()
+
     # ---- real input
-    def click(self, point, hold=0.15):
-        canvas = self.d.find_element('id', 'screen')
+    def viewport_point(self, point):
+        """The centre of a table pixel in CSS pixels of the viewport."""
         r = self.js('return document.getElementById("screen").getBoundingClientRect().toJSON();')
-        # WebDriver offsets count from the element's centre.
-        dx = int((point[0] + 0.5) * r['width'] / 640 - r['width'] / 2)
-        dy = int((point[1] + 0.5) * r['height'] / 480 - r['height'] / 2)
-        (ActionChains(self.d).move_to_element_with_offset(canvas, dx, dy).pause(0.05)
-         .click_and_hold().pause(hold).release().perform())
+        return (int(r['left'] + (point[0] + 0.5) * r['width'] / 640),
+                int(r['top'] + (point[1] + 0.5) * r['height'] / 480))
+
+    def click(self, point, hold=0.15):
+        self.engine.pointer('mouse', *self.viewport_point(point), hold, LEFT_BUTTON)
         time.sleep(0.25)
 
     def tap(self, point):
         """A finger on the canvas, as on a tablet."""
-        r = self.js('return document.getElementById("screen").getBoundingClientRect().toJSON();')
-        x = int(r['left'] + (point[0] + 0.5) * r['width'] / 640)
-        y = int(r['top'] + (point[1] + 0.5) * r['height'] / 480)
-        finger = ActionBuilder(self.d, mouse=PointerInput(interaction.POINTER_TOUCH, 'finger'))
-        finger.pointer_action.move_to_location(x, y).pointer_down().pause(0.15).pointer_up()
-        finger.perform()
+        self.engine.pointer('touch', *self.viewport_point(point), 0.15, LEFT_BUTTON)
         time.sleep(0.25)
 
     def right_click(self, point):
         """The right button; returns whether the page kept its context menu away."""
         self.js('''window.cribbageMenuSeen = null;
-                   window.addEventListener('contextmenu',
-                       (e) => { window.cribbageMenuSeen = e.defaultPrevented; }, {once: true});''')
-        canvas = self.d.find_element('id', 'screen')
-        r = self.js('return document.getElementById("screen").getBoundingClientRect().toJSON();')
-        dx = int((point[0] + 0.5) * r['width'] / 640 - r['width'] / 2)
-        dy = int((point[1] + 0.5) * r['height'] / 480 - r['height'] / 2)
-        ActionChains(self.d).move_to_element_with_offset(canvas, dx, dy).context_click().perform()
+                   window.addEventListener('contextmenu', (e) => {
+                       window.cribbageMenuSeen = [e.defaultPrevented, e.clientX, e.clientY];
+                   }, {once: true});''')
+        x, y = self.viewport_point(point)
+        self.engine.pointer('mouse', x, y, 0.05, RIGHT_BUTTON)
         time.sleep(0.25)
-        return self.js('return window.cribbageMenuSeen;')
+        kept_away, at_x, at_y = self.js('return window.cribbageMenuSeen;') or [None, x, y]
+        self.check(abs(at_x - x) <= 1 and abs(at_y - y) <= 1,
+                   f'the right press came at {at_x},{at_y}, not at {x},{y}')
+        return kept_away
+
+    def press(self, element):
+        """A click on the middle of a page element."""
+        x, y = self.js('''const r = document.getElementById(arguments[0]).getBoundingClientRect();
+                          return [r.left + r.width / 2, r.top + r.height / 2];''', element)
+        self.engine.pointer('mouse', int(x), int(y), 0.05, LEFT_BUTTON)
 
     def keys(self, text):
-        ActionChains(self.d).send_keys(text).perform()
+        self.engine.keys(text)
         time.sleep(0.2)
 
     def console_errors(self):
-        return [e['message'] for e in self.d.get_log('browser') if e['level'] == 'SEVERE']
+        """The errors the console showed since the last call; None where the engine's driver
+        cannot read the console."""
+        return self.engine.console_errors()
 
     def title_menu(self):
         """The title page, then its key: the menu."""
@@ -200,23 +276,16 @@ class Page:
         """Waits for the page's ended message; returns the status and the message."""
         self.wait_for('the ended message',
                       lambda: self.js("return !document.getElementById('ended').hidden;"))
-        return (self.js('return window.cribbageEnded;'),
-                self.d.find_element('id', 'ended-text').text)
+        return self.js('return window.cribbageEnded;'), self.text('ended-text')
 
     def busy_seconds(self, seconds):
-        """How long the page's main thread worked while it was left alone for that long."""
-        self.d.execute_cdp_cmd('Performance.enable', {})
-
-        def worked():
-            metrics = self.d.execute_cdp_cmd('Performance.getMetrics', {})['metrics']
-            return next(m['value'] for m in metrics if m['name'] == 'TaskDuration')
-        before = worked()
-        time.sleep(seconds)
-        return worked() - before
+        """How long the page's main thread worked while it was left alone for that long; None
+        where the engine cannot tell."""
+        return self.engine.busy_seconds(seconds)
 
     def load_title(self, url):
         """Loads the page; returns when the title page was first seen, in ms from the request."""
-        self.d.get(url)
+        self.load(url)
         end = time.time() + 20
         while time.time() < end:
             shown, at = self.js('''const p = document.getElementById('screen').getContext('2d')
@@ -232,7 +301,7 @@ class Page:
 
 def store_table(page, table):
     """Puts a top-ten table where the page keeps it; it is read at the next start."""
-    ok = page.d.execute_async_script('''const done = arguments[arguments.length - 1];
+    ok = page.js_async('''const done = arguments[arguments.length - 1];
         FS.writeFile('/stored/TopTenC.dat', new Uint8Array(arguments[0]));
         FS.syncfs(false, (error) => done(!error));''', list(table))
     page.check(ok, 'the table was stored')
@@ -291,7 +360,7 @@ def check_scaling(page):
     """The canvas at the largest whole factor that fits the window (or the window's size where
     that would leave much of it black), centred, in 4:3."""
     for width, height in [(2000, 1300), (1000, 800), (500, 400)]:
-        page.d.set_window_size(width, height)
+        page.resize(width, height)
         time.sleep(0.3)
         left, top, w, h, inner_w, inner_h = canvas_in_device_pixels(page)
         print(f'window {inner_w}x{inner_h}: canvas {w:g}x{h:g}')
@@ -300,7 +369,7 @@ def check_scaling(page):
                    f'{w}x{h} in {inner_w}x{inner_h}, not {expected}')
         page.check(abs(left - (inner_w - w) // 2) < 0.01 and abs(top - (inner_h - h) // 2) < 0.01,
                    f'the canvas at {left},{top} is centred in {inner_w}x{inner_h}')
-    page.d.set_window_size(1400, 1100)
+    page.resize(*engines.WINDOW)
     time.sleep(0.3)
 
 
@@ -308,7 +377,7 @@ def session(page, url):
     shown_at = page.load_title(url)
     print(f'title page shown {shown_at:.0f} ms after the page was requested')
     seed_table(page)
-    page.d.refresh()
+    page.reload()
     page.wait_for('the title page again', lambda: page.pixel(0, 240) == LIGHT_GREY)
     page.shot('title')
     page.check(page.count((140, 303, 600, 440), 'ff5555') > 400, 'the title is drawn')
@@ -323,22 +392,31 @@ def session(page, url):
     page.check(page.count((232, 332, 400, 478), WHITE) > 3000, 'the hand is face up')
     page.check(page.pixel(140, 240) != CYAN, "the computer's two cards in the crib")
 
-    busy = page.busy_seconds(2)
-    print(f'the page worked {busy * 1000:.1f} ms in 2 s of waiting for the lay-away')
-    page.check(busy < 0.2, 'a wait for a click costs next to no CPU')
+    if page.can('the CPU of a wait for a click', 'busy'):
+        busy = page.busy_seconds(2)
+        print(f'the page worked {busy * 1000:.1f} ms in 2 s of waiting for the lay-away')
+        page.check(busy < 0.2, 'a wait for a click costs next to no CPU')
     page.click(LAY_AWAY, hold=0.005)  # pressed and released between two polls of the game
     page.wait_for('LAY AWAY CARDS pressed', lambda: page.pixel(35, 376) == YELLOW)
     page.check(page.right_click(FAN[0]) is True, 'no context menu over the canvas')
     page.check(page.pixel(395, 400) != CYAN, 'the right button lays no card away')
     page.click(FAN[0])
     time.sleep(0.5)
+    page.js('''window.cribbageTapKind = null;
+               window.addEventListener('pointerdown',
+                   (e) => { window.cribbageTapKind = e.pointerType; }, {once: true});''')
     page.tap(FAN[0])
     page.wait_for('four cards left', lambda: page.pixel(395, 400) == CYAN)
     page.shot('laid')
     page.check(page.pixel(170, 240) != CYAN, 'four backs in the crib')
+    touch = 'touch' if page.can('the tap as a touch', 'tap', 'the tap lays the card away') else 'mouse'
+    kind = page.js('return window.cribbageTapKind;')
+    page.check(kind == touch, f'the tap came as a {touch} pointer, not {kind}')
     tones = page.js('return window.cribbageTones;')
-    page.check(tones['started'] > 0, 'tones were started')
     print(f"tones started {tones['started']}, audible {tones['audible']}")
+    page.check(tones['started'] > 0, 'tones were started')
+    if page.can('the tones heard', 'audio', 'tones started'):
+        page.check(tones['audible'] > 0, 'tones were heard')
 
     page.check(play_to_the_first_show(page), 'the play reaches the show')
     page.shot('show')
@@ -351,16 +429,16 @@ def session(page, url):
     page.text_screen('BIG WINNERS')
     page.shot('big-winners-before')
     seeded_row = page.region(TENTH_ENTRY)
-    page.keys('\n')
+    page.keys(Keys.ENTER)
     page.wait_for('the menu on the title place', lambda: page.pixel(268, 360) == LIGHT_BLUE)
     page.click(EXIT_GAME_ON_TITLE)
     page.text_screen('the initials editor')
-    page.keys('web\n')
+    page.keys('web' + Keys.ENTER)
     time.sleep(1)
     page.shot('top-ten-after')
     entered_row = page.region(TENTH_ENTRY)
     page.check(entered_row != seeded_row, 'the new entry is shown in the table')
-    page.keys('\n')
+    page.keys(Keys.ENTER)
     page.check(page.ended()[0] == 0, 'EXIT GAME ends with status 0')
     return entered_row
 
@@ -368,7 +446,7 @@ def session(page, url):
 def after_restart(page, entered_row):
     """Play again; the instructions paged with PgDn and PgUp; the stored table shows the new
     initials in BIG WINNERS."""
-    page.d.find_element('id', 'again').click()
+    page.press('again')
     page.title_menu()
     page.click(INSTRUCTIONS_ON_TITLE)
     page.text_screen('the instructions')
@@ -396,10 +474,10 @@ def to_the_initials_editor(page):
 
 def save_initials(page, initials):
     """Types the initials, then leaves the table it shows; returns the program's status."""
-    page.keys(initials + '\n')
+    page.keys(initials + Keys.ENTER)
     page.wait_for('the top ten', lambda: page.pixel(*TOP_TEN_FRAME) == RED)
     page.shot(f'two-tabs-{initials}')
-    page.keys('\n')
+    page.keys(Keys.ENTER)
     return page.ended()[0]
 
 
@@ -408,19 +486,15 @@ def two_tabs(page, url):
     keeps both entries."""
     better = [(f'{chr(67 + i) * 3}', 8 - i) for i in range(8)]
     store_table(page, encode_table(better + [('---', -1), ('---', -1)]))
-    page.d.refresh()
+    page.reload()
     to_the_initials_editor(page)
-    tab_a = page.d.current_window_handle
-    page.d.switch_to.new_window('tab')
-    page.d.get(url)
+    page.new_tab(url)
     to_the_initials_editor(page)
     page.check(save_initials(page, 'bbb') == 0, 'tab B saved its entry')
-    errors = page.console_errors()
-    page.check(not errors, f'no console errors in tab B: {errors}')
-    page.d.close()
-    page.d.switch_to.window(tab_a)
+    check_console(page, 'in tab B')
+    page.close_tab()
     page.check(save_initials(page, 'aaa') == 0, 'tab A saved its entry')
-    page.d.refresh()
+    page.reload()
     page.wait_for('the title page', lambda: page.pixel(0, 240) == LIGHT_GREY)
     table = decode_table(page.js("return Array.from(FS.readFile('/stored/TopTenC.dat'));"))
     page.check(table == better + [('BBB', 0), ('AAA', 0)],
@@ -433,28 +507,30 @@ def two_tabs(page, url):
 
 def storage_fails(page):
     """IndexedDB refuses the new table: the game's close-failure message, the page says so too,
-    and the next start still has the table as it was stored."""
+    the console tells the reason, and the next start still has the table as it was stored."""
+    check_console(page, 'before the storage fails')
     seed_table(page)
-    page.d.refresh()
+    page.reload()
     page.wait_for('the title page', lambda: page.pixel(0, 240) == LIGHT_GREY)
     seeded = page.js("return Array.from(FS.readFile('/stored/TopTenC.dat'));")
     page.js("FS.syncfs = (populate, done) => done(new Error('the storage is full'));")
     page.title_menu()
     page.click(EXIT_GAME_ON_TITLE)
     page.text_screen('the initials editor')
-    page.keys('web\n')
+    page.keys('web' + Keys.ENTER)
     time.sleep(1)
     page.shot('storage-fails')
     page.keys(' ')
     status, text = page.ended()
     page.check('Can not close inoutput file' in text, f'the page tells the failure: {text!r}')
     page.check(status == 1, 'a failed rewrite ends with status 1')
-    status = page.d.find_element('id', 'status').text
+    status = page.text('status')
     page.check('could not be saved' in status, f'the page says the table was not saved: {status!r}')
-    errors = page.console_errors()  # the program's reason, on its standard error
-    page.check(errors and all('could not be stored' in e for e in errors),
-               f'the console tells why, and nothing else: {errors}')
-    page.d.refresh()
+    if page.can('the reason on the console', 'console'):
+        errors = page.console_errors()
+        page.check(errors and all(STORE_FAILED in e for e in errors),
+                   f'the console tells why, and nothing else: {errors}')
+    page.reload()
     page.wait_for('the title page', lambda: page.pixel(0, 240) == LIGHT_GREY)
     page.check(page.js("return Array.from(FS.readFile('/stored/TopTenC.dat'));") == seeded,
                'the stored table is as it was')
@@ -463,7 +539,7 @@ def storage_fails(page):
 def damaged_table(page):
     """A stored table cut short: EXIT GAME shows the fatal message, then the page shows it too."""
     store_table(page, b'WEB\0\1\0')
-    page.d.refresh()
+    page.reload()
     page.title_menu()
     page.click(EXIT_GAME_ON_TITLE)
     page.text_screen('the fatal message')
@@ -474,46 +550,99 @@ def damaged_table(page):
     page.check(status == 1, 'a fatal message ends with status 1')
 
 
-def main():
-    build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else 'build-web')
-    artifacts = os.path.join(build, 'artifacts', 'browser')
+def offline_start(page, server, entered_row):
+    """Where the page registers a service worker: with the server stopped, a reload starts the
+    game and BIG WINNERS shows the stored table."""
+    if not page.can('the offline start', 'offline'):
+        return
+    controlled = page.js_async('''const done = arguments[arguments.length - 1];
+        if (!('serviceWorker' in navigator)) return done('no service workers');
+        const late = setTimeout(() => done('no service worker registered'), 5000);
+        navigator.serviceWorker.ready.then(() => { clearTimeout(late); done(''); });''')
+    if controlled:
+        print(f'NOT RUN: the offline start: {controlled}')
+        page.skipped.append('the offline start')
+        return
+    page.reload()  # the page the worker now controls, its files kept
+    page.wait_for('the page under its service worker',
+                  lambda: page.js('return navigator.serviceWorker.controller !== null;'))
+    server.stop()
+    try:
+        page.check(not server.answers(), 'the server is stopped')
+        page.reload()
+        page.title_menu()
+        page.shot('offline-title')
+        page.click(BIG_WINNERS_ON_TITLE)
+        page.text_screen('BIG WINNERS offline')
+        time.sleep(0.5)
+        page.shot('offline-big-winners')
+        page.check(page.region(TENTH_ENTRY) == entered_row, 'offline, the stored table is shown')
+        print('offline: the page started and BIG WINNERS showed the stored table')
+    finally:
+        server.start()
+
+
+def check_console(page, where):
+    if page.can(f'no console errors {where}', 'console'):
+        errors = page.console_errors()
+        page.check(not errors, f'no console errors {where}: {errors}')
+
+
+def run(name, folder, artifacts):
+    """The whole test in one engine; returns its page, with the failed checks and the steps
+    the engine could not take."""
     os.makedirs(artifacts, exist_ok=True)
-    chromium = find('chromium', 'CHROMIUM')
-    chromedriver = find('chromedriver', 'CHROMEDRIVER')
-    profile = tempfile.mkdtemp(prefix='cribbage-chromium-')
-    options = webdriver.ChromeOptions()
-    options.binary_location = chromium
-    for argument in ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-                     '--disable-background-networking', '--disable-component-update',
-                     '--disable-sync', f'--user-data-dir={profile}', '--window-size=1400,1100']:
-        options.add_argument(argument)
-    if os.geteuid() == 0:
-        options.add_argument('--no-sandbox')
-    options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
-    server = Server(os.path.join(build, 'site'))
-    driver = webdriver.Chrome(service=Service(chromedriver), options=options)
-    page = Page(driver, artifacts)
+    engine = engines.ENGINES[name](os.path.join(artifacts, 'browser.log'))
+    server = Server(folder)
+    page = Page(engine, artifacts)
+    print(f'{name}: {engine.version}')
     try:
         entered_row = session(page, server.url)
         after_restart(page, entered_row)
+        offline_start(page, server, entered_row)
         two_tabs(page, server.url)
         storage_fails(page)
         damaged_table(page)
-        errors = page.console_errors()
-        page.check(not errors, f'no console errors: {errors}')
+        check_console(page, 'after the storage failed')
     except Exception as error:  # a failed step, reported like a failed check
         page.fail(f'{type(error).__name__}: {error}')
-        page.shot('failure')
+        try:
+            page.shot('failure')
+        except Exception:
+            pass
     finally:
-        driver.quit()
+        engine.quit()
         server.close()
-        shutil.rmtree(profile, ignore_errors=True)
-    print(f'screenshots in {artifacts}')
-    if page.failures:
-        print(f'{len(page.failures)} checks failed')
-        return 1
-    print('browser test passed')
-    return 0
+    return page
+
+
+def main():
+    build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else 'build-web')
+    site = os.path.join(build, 'site')
+    folder = site if os.path.isdir(site) else build
+    sys.stdout.reconfigure(line_buffering=True)  # in order with the browsers' own messages
+    # Stopped from outside, the engine still quits and its profile is removed.
+    signal.signal(signal.SIGTERM, lambda number, frame: sys.exit(128 + number))
+    names = sys.argv[2:] or list(engines.ENGINES)
+    unknown = [n for n in names if n not in engines.ENGINES]
+    if unknown:
+        print(f'unknown engine {unknown[0]}: one of {", ".join(engines.ENGINES)}')
+        return 2
+    results = []
+    for name in names:
+        started = time.time()
+        try:
+            page = run(name, folder, os.path.join(build, 'artifacts', name))
+        except engines.Missing as missing:
+            print(f'{name}: {missing}')
+            return 77
+        results.append((name, page, time.time() - started))
+    for name, page, seconds in results:
+        verdict = f'{len(page.failures)} checks failed' if page.failures else 'passed'
+        not_taken = f'; not taken here: {", ".join(page.skipped)}' if page.skipped else ''
+        print(f'{name}: {verdict} in {seconds:.0f} s{not_taken}; '
+              f'screenshots in {page.artifacts}')
+    return 1 if any(page.failures for _, page, _ in results) else 0
 
 
 if __name__ == '__main__':
