@@ -242,10 +242,6 @@ struct WindowRun {
     }
 };
 
-bool CanRunWindows() {
-    return support::OnPath("xvfb-run") && support::OnPath("xdotool") && support::OnPath("import");
-}
-
 // F11 on an X server without a window manager (a kiosk, a bare session): nobody answers the
 // request for full screen, so the window covers the display itself, and F11 again puts it back.
 // With a window manager, the manager does it. The picture and the clicks follow the window's size
@@ -259,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(Managers, FullScreen, ::testing::Values("", "openbox"),
 
 TEST_P(FullScreen, PictureAndClicksFollowTheWindow) {
     const std::string manager = GetParam();
-    if (!CanRunWindows() || (!manager.empty() && !support::OnPath(manager))) {
+    if (!support::CanDriveWindows() || (!manager.empty() && !support::OnPath(manager))) {
         GTEST_SKIP() << "xvfb-run, xdotool, imagemagick or " << manager << " is not installed";
     }
     const WindowRun run(manager.empty() ? "full_screen" : "full_screen_openbox", manager, "true",
@@ -280,7 +276,7 @@ TEST(SoftwareRenderer, TheGameRunsUnderAMemoryLimit) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer's shadow memory does not fit a limit on the address space";
 #endif
-    if (!CanRunWindows()) {
+    if (!support::CanDriveWindows()) {
         GTEST_SKIP() << "xvfb-run, xdotool or imagemagick is not installed";
     }
     const WindowRun run("memory_limit", "", "ulimit -v 400000", "");

@@ -117,7 +117,7 @@ echo $? > status.txt
 )SH";
 
 void GameWindowTopTen::SetUp() {
-    if (!support::OnPath("xvfb-run") || !support::OnPath("xdotool") || !support::OnPath("import")) {
+    if (!support::CanDriveWindows()) {
         GTEST_SKIP() << "xvfb-run, xdotool or imagemagick is not installed";
     }
     Before = support::ReadBytes(Dir / "TopTenC.dat");

@@ -52,7 +52,7 @@ int Differing(const support::WindowShot &a, const support::WindowShot &b) {
 }
 
 TEST(TextScreenWindow, ClicksPageTheInstructionsAndLeaveBothScreens) {
-    if (!support::OnPath("xvfb-run") || !support::OnPath("xdotool") || !support::OnPath("import")) {
+    if (!support::CanDriveWindows()) {
         GTEST_SKIP() << "xvfb-run, xdotool or imagemagick is not installed";
     }
     const support::RunFolder Folder;

@@ -143,7 +143,7 @@ bool HasClickTone(const ToneRun &t) {
 }
 
 TEST(GameWindow, APersonStartsAGameLaysAwayAndPlaysACard) {
-    if (!support::OnPath("xvfb-run") || !support::OnPath("xdotool") || !support::OnPath("import")) {
+    if (!support::CanDriveWindows()) {
         GTEST_SKIP() << "xvfb-run, xdotool or imagemagick is not installed";
     }
     // The run folder is a temporary one; the screenshots go to the artifacts afterwards.

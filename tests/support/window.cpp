@@ -22,6 +22,10 @@ bool OnPath(const std::string &program) {
     return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
 }
 
+bool CanDriveWindows() {
+    return OnPath("xvfb-run") && OnPath("xdotool") && OnPath("import");
+}
+
 std::string ReadFile(const fs::path &file) {
     std::ifstream in(file);
     std::stringstream text;

@@ -10,6 +10,8 @@
 namespace support {
 
 bool OnPath(const std::string &program);
+// Whether xvfb-run, xdotool and ImageMagick's import are there to drive a real window.
+bool CanDriveWindows();
 std::string ReadFile(const std::filesystem::path &file); // empty when it cannot be read
 
 // Writes the script to Dir/run.sh and runs `sh run.sh Dir Program` under xvfb-run, on a
