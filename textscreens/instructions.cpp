@@ -18,7 +18,6 @@ constexpr int PageLines = 19;
 constexpr int PageSize = PageLines * LineLength; // 1216
 constexpr int NumPages = 8;
 constexpr int LastPageBegin = (NumPages - 1) * PageLines + 1; // 134
-constexpr int PgUp = 73, PgDn = 81, Enter = 13;
 
 [[noreturn]] void Fail(const char *message) {
     cprintf("%s", message);

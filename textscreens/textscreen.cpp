@@ -22,7 +22,6 @@ void DrawTextFrame(int XBox, int YBox, int BoxWidth, int BoxHt, char attribute) 
 
 namespace {
 
-constexpr int Enter = 13, Esc = 27, PgUp = 73, PgDn = 81;
 constexpr int PageBackHeight = 480 / 4; // the top quarter of the screen
 constexpr int LeftAlone = 1;
 

@@ -6,6 +6,9 @@
 // XBox + BoxWidth + 1 from row YBox to YBox + BoxHt (cells 0-based).
 void DrawTextFrame(int XBox, int YBox, int BoxWidth, int BoxHt, char attribute);
 
+// The keys the text screens answer, as the console reads them (PgUp and PgDn after their 0).
+constexpr int Enter = 13, Esc = 27, PgUp = 73, PgDn = 81;
+
 // One key read on a text screen: Esc and q leave it as Enter does, so they come as Enter (13).
 // A tap or click of the left button stands for a key, acted on once the button is up: one in
 // the top quarter pages back (PgUp, 73) where there is a page before; any other pages on (PgDn,
