@@ -1,0 +1,4 @@
+#include "core/options.h"
+
+Options GameOptions;
+Session ThisSession;
