@@ -136,9 +136,8 @@ TEST_F(Menu, UpFromNewGameWrapsToTheBottomRow) {
     std::vector<int> Keys = DownTo(NewGame);
     Keys.insert(Keys.end(), {Extended, UpScan});
     Clicks.Keys(Keys, "down onto NEW GAME, then up");
-    Clicks.Keys({EnterKey}, "Enter", [] {
-        EXPECT_EQ(HighlightedRows(XPlayB, YPlayB + 17), std::vector<int>{Exit});
-    });
+    Clicks.Keys({EnterKey}, "Enter",
+                [] { EXPECT_EQ(HighlightedRows(XPlayB, YPlayB + 17), std::vector<int>{Exit}); });
     int Status = -1;
     try {
         OpenInGame();
