@@ -459,6 +459,19 @@ bool OtherGroupOfOurs(gid_t &group) {
 }
 
 gid_t SharedGroup;
+ino_t TargetBefore; // the linked table's file before the rewrite
+
+ino_t FileNumber(const char *name) {
+    struct stat status;
+    return stat(name, &status) == 0 ? status.st_ino : 0;
+}
+
+void ExpectMode(const char *name, uid_t owner, mode_t mode) {
+    struct stat status;
+    ASSERT_EQ(stat(name, &status), 0);
+    EXPECT_EQ(status.st_uid, owner);
+    EXPECT_EQ(status.st_mode & 07777, mode);
+}
 
 const std::string Victim = "not the table's\n";
 
@@ -537,6 +550,31 @@ const RewriteCase RewriteCases[] = {
          EXPECT_EQ(status.st_uid, geteuid());
          EXPECT_EQ(status.st_gid, SharedGroup) << "the table lost its group";
          EXPECT_EQ(status.st_mode & 07777, 0664u);
+     }},
+    {"a table with the set-user-ID, set-group-ID and sticky bits",
+     [] { return chmod(TopTen, 07644) == 0; }, false, 0, nullptr, TopTen,
+     [] { ExpectMode(TopTen, geteuid(), 07644); }},
+    {"another user's table the user may write, in a folder of the user's",
+     [] {
+         // The new file cannot be given back to root: it is removed, the table written over.
+         return geteuid() == 0 && GiveToRunner(".") && chmod(TopTen, 0666) == 0;
+     },
+     true, 0, nullptr, TopTen, [] { ExpectMode(TopTen, 0, 0666); },
+     "a new file cannot be given its owner, group and mode (Operation not permitted): it is "
+     "rewritten in place"},
+    {"a linked table whose own folder the user may write, the link's not",
+     [] {
+         fs::create_directory("real");
+         fs::rename(TopTen, "real/table.dat");
+         fs::create_symlink("real/table.dat", TopTen);
+         TargetBefore = FileNumber("real/table.dat");
+         return GiveToRunner("real") && GiveToRunner("real/table.dat") && chmod(".", 0555) == 0;
+     },
+     true, 0, nullptr, "real/table.dat",
+     [] {
+         EXPECT_TRUE(IsLink(TopTen)) << "the link was replaced";
+         EXPECT_NE(FileNumber("real/table.dat"), TargetBefore)
+             << "written over in place: no new file was made beside the link's target";
      }},
 };
 
