@@ -15,13 +15,17 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <poll.h>
 #include <sched.h>
 #include <sys/file.h>
 #include <sys/inotify.h>
 #include <sys/mman.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,6 +33,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -803,13 +808,13 @@ TEST(OddTopTen, AFullDiskKeepsTheTableAndSaysWhy) {
 
 // A session's run in a child process, sent the signal as soon as its new table is begun (a long
 // tail after the table makes the write take a while). Sent tells whether it was.
-ChildEnd SignalledAtTheNewTable(int sig, bool &sent) {
+ChildEnd SignalledAtTheNewTable(int sig, bool &sent, bool unprivileged = false) {
     sent = false;
     const int watch = inotify_init1(IN_CLOEXEC);
     if (watch < 0 || inotify_add_watch(watch, ".", IN_CREATE) < 0) {
         return {};
     }
-    const Child child = Start(Path::ExitGame, false);
+    const Child child = Start(Path::ExitGame, unprivileged);
     for (pollfd ready{watch, POLLIN, 0}; !sent && poll(&ready, 1, 30000) == 1;) {
         alignas(inotify_event) char events[4096];
         const ssize_t got = read(watch, events, sizeof events);
@@ -892,6 +897,72 @@ TEST(OddTopTen, TheNextRewriteRemovesWhatAKilledOneLeft) {
         }
     }
     EXPECT_EQ(support::TopTenProblem(table, after, 0), "");
+}
+
+// What a killed rewrite of the table's owner left is removed by the next rewrite, whoever makes
+// it: here the table and the leftover are another user's, and root saves.
+TEST(OddTopTen, TheOwnersLeftoverIsRemovedWhenAnotherUserSaves) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only root can run the program as another user";
+    }
+    support::RunFolder folder;
+    const std::vector<unsigned char> table = LongTable(folder);
+    ASSERT_TRUE(GiveToRunner(".") && GiveToRunner(TopTen));
+    const std::set<std::string> names = Listing();
+    bool sent;
+    const ChildEnd killed = SignalledAtTheNewTable(SIGKILL, sent, true);
+    ASSERT_TRUE(sent) << "the new table was never begun";
+    ASSERT_EQ(killed.Signal, SIGKILL);
+    std::set<std::string> left = Listing();
+    for (const std::string &name : names) {
+        left.erase(name);
+    }
+    ASSERT_EQ(left.size(), 1u) << "the killed rewrite left no new table behind";
+    struct stat leftover;
+    ASSERT_EQ(lstat(left.begin()->c_str(), &leftover), 0);
+    ASSERT_EQ(leftover.st_uid, Nobody) << "the leftover is the table's owner's";
+
+    const Outcome next = RunTo(Path::ExitGame);
+    EXPECT_EQ(next.Status, 0) << next.Stderr;
+    EXPECT_EQ(Listing(), names) << "the owner's leftover " << *left.begin() << " is still there";
+    EXPECT_EQ(support::TopTenProblem(table, support::ReadBytes(TopTen), 0), "");
+    ExpectMode(TopTen, Nobody, 0644);
+}
+
+// A file system that keeps no locks (flock fails with ENOLCK, as on some network file systems;
+// here a seccomp filter of the child's own makes it so): the rewrite goes on without one.
+bool NoLocksHere() {
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_flock, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOLCK),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{sizeof filter / sizeof filter[0], filter};
+    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+        prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
+        return false;
+    }
+    const int fd = open(TopTen, O_RDONLY | O_CLOEXEC);
+    const bool refused = flock(fd, LOCK_EX) != 0 && errno == ENOLCK;
+    close(fd);
+    return refused;
+}
+
+TEST(OddTopTen, WithoutLocksTheEntryIsSaved) {
+    support::RunFolder folder;
+    const std::vector<unsigned char> before = TableThatAnySessionEnters(folder);
+    const std::set<std::string> names = Listing();
+    const ChildEnd end = Finish(Start(Path::ExitGame, false, {}, {NoLocksHere, nullptr}));
+    if (end.Status == CannotEnter) {
+        GTEST_SKIP() << "no seccomp filter can be had here";
+    }
+    EXPECT_TRUE(end.Run.Exited);
+    EXPECT_EQ(end.Run.Status, 0) << end.Run.Screen << end.Run.Stderr;
+    const std::vector<unsigned char> after = support::ReadBytes(TopTen);
+    EXPECT_NE(after, before) << "the entry was not saved";
+    EXPECT_EQ(support::TopTenProblem(before, after, 0), "");
+    EXPECT_EQ(Listing(), names) << "a file was left behind";
 }
 
 // Another program damages or removes the table while the user types the initials: the program
