@@ -837,6 +837,21 @@ std::vector<unsigned char> LongTable(const support::RunFolder &folder) {
     return table;
 }
 
+// The one name a rewrite killed outright (SIGKILL) leaves beside the names there before: its new
+// table. Empty, after a failure, when it left none or more.
+std::string LeftByAKilledRewrite(const std::set<std::string> &names, bool unprivileged = false) {
+    bool sent;
+    const ChildEnd killed = SignalledAtTheNewTable(SIGKILL, sent, unprivileged);
+    EXPECT_TRUE(sent) << "the new table was never begun";
+    EXPECT_EQ(killed.Signal, SIGKILL);
+    std::set<std::string> left = Listing();
+    for (const std::string &name : names) {
+        left.erase(name);
+    }
+    EXPECT_EQ(left.size(), 1u) << "the killed rewrite left no new table behind";
+    return left.size() == 1 ? *left.begin() : "";
+}
+
 // A hang-up, interrupt or terminate while the new table is written: the program finishes the
 // write or leaves the old table, and no file of its own.
 TEST(OddTopTen, SignalsDuringTheWriteLoseNothing) {
@@ -874,20 +889,13 @@ TEST(OddTopTen, TheNextRewriteRemovesWhatAKilledOneLeft) {
         ASSERT_EQ(chown((alike + "EEEEEE").c_str(), Nobody, NoGroup), 0);
     }
     const std::set<std::string> names = Listing();
-    bool sent;
-    const ChildEnd killed = SignalledAtTheNewTable(SIGKILL, sent);
-    ASSERT_TRUE(sent) << "the new table was never begun";
-    ASSERT_EQ(killed.Signal, SIGKILL);
-    std::set<std::string> left = Listing();
-    for (const std::string &name : names) {
-        left.erase(name);
-    }
-    ASSERT_EQ(left.size(), 1u) << "the killed rewrite left no new table behind";
+    const std::string left = LeftByAKilledRewrite(names);
+    ASSERT_FALSE(left.empty());
     ASSERT_EQ(support::ReadBytes(TopTen), table) << "the killed rewrite changed the table";
 
     const Outcome next = RunTo(Path::ExitGame);
     EXPECT_EQ(next.Status, 0);
-    EXPECT_EQ(Listing(), names) << "the leftover " << *left.begin()
+    EXPECT_EQ(Listing(), names) << "the leftover " << left
                                 << " is still there, or a look-alike was removed";
     const std::vector<unsigned char> after = support::ReadBytes(TopTen);
     EXPECT_NE(after, table) << "the entry was not saved";
@@ -909,22 +917,15 @@ TEST(OddTopTen, TheOwnersLeftoverIsRemovedWhenAnotherUserSaves) {
     const std::vector<unsigned char> table = LongTable(folder);
     ASSERT_TRUE(GiveToRunner(".") && GiveToRunner(TopTen));
     const std::set<std::string> names = Listing();
-    bool sent;
-    const ChildEnd killed = SignalledAtTheNewTable(SIGKILL, sent, true);
-    ASSERT_TRUE(sent) << "the new table was never begun";
-    ASSERT_EQ(killed.Signal, SIGKILL);
-    std::set<std::string> left = Listing();
-    for (const std::string &name : names) {
-        left.erase(name);
-    }
-    ASSERT_EQ(left.size(), 1u) << "the killed rewrite left no new table behind";
+    const std::string left = LeftByAKilledRewrite(names, true);
+    ASSERT_FALSE(left.empty());
     struct stat leftover;
-    ASSERT_EQ(lstat(left.begin()->c_str(), &leftover), 0);
+    ASSERT_EQ(lstat(left.c_str(), &leftover), 0);
     ASSERT_EQ(leftover.st_uid, Nobody) << "the leftover is the table's owner's";
 
     const Outcome next = RunTo(Path::ExitGame);
     EXPECT_EQ(next.Status, 0) << next.Stderr;
-    EXPECT_EQ(Listing(), names) << "the owner's leftover " << *left.begin() << " is still there";
+    EXPECT_EQ(Listing(), names) << "the owner's leftover " << left << " is still there";
     EXPECT_EQ(support::TopTenProblem(table, support::ReadBytes(TopTen), 0), "");
     ExpectMode(TopTen, Nobody, 0644);
 }
