@@ -77,14 +77,15 @@ run_one() {
 # Runs a suite with a temporary folder of its own (TMPDIR): what the suite leaves there is listed
 # and counted as a failure. Its status is the suite's. It also gets a runtime folder of its own,
 # as a desktop session has (XDG_RUNTIME_DIR), where the sound libraries keep their sockets
-# instead of leaving pulse-* folders in the temporary one.
+# instead of leaving pulse-* folders in the temporary one, and a cache folder of its own
+# (XDG_CACHE_HOME) for what Mesa and the window manager of the window tests keep there.
 with_own_tmpdir() {
   local dir runtime status=0
   dir=$(mktemp -d)
   runtime=$(mktemp -d)
   # Open to every user as /tmp is: some tests run the game as another user in folders made here.
   chmod 755 "$dir"
-  TMPDIR=$dir XDG_RUNTIME_DIR=$runtime "$@" || status=$?
+  TMPDIR=$dir XDG_RUNTIME_DIR=$runtime XDG_CACHE_HOME=$runtime/cache "$@" || status=$?
   if [ -n "$(ls -A "$dir")" ]; then
     echo "Left in the temporary folder by $*:" >&2
     (cd "$dir" && find . -mindepth 1 | sort | head -50) >&2
