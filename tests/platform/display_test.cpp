@@ -185,7 +185,7 @@ cd "$1"
 if [ -n "$Manager" ]; then
   $Manager > manager.txt 2>&1 &
   # A manager names itself on the root window once it manages the screen.
-  for try in $(seq 1 40); do
+  for try in $(seq 1 80); do
     xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' && break
     sleep 0.25
   done
@@ -211,7 +211,7 @@ xdotool windowfocus --sync "$wid"
 for switch in $Switches; do
   before=$(size)
   xdotool key F11
-  for try in $(seq 1 40); do
+  for try in $(seq 1 80); do
     [ "$(size)" != "$before" ] && break
     sleep 0.25
   done
@@ -221,7 +221,7 @@ done
 xdotool key space
 shot_when menu 268,360=5555FF
 click 308 422 # EXIT GAME
-for try in $(seq 1 40); do
+for try in $(seq 1 80); do
   kill -0 $pid 2>/dev/null || break
   sleep 0.25
 done

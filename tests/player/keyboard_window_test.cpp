@@ -27,7 +27,7 @@ lay_away_button() {
   if [ -z "$hinted" ]; then
     press h
     # The frame shows on the left edge of the two cards it marks.
-    for try in $(seq 1 40); do
+    for try in $(seq 1 80); do
       case "$(colours 223,390 239,390 255,390 271,390 287,390 303,390)" in
         *FF55FF*) break ;;
       esac

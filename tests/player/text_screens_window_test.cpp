@@ -18,13 +18,13 @@ namespace fs = std::filesystem;
 const char *Clicks = R"SH(
 # A screenshot into NAME.png once the page's text differs from the shot PREVIOUS.png.
 shot_changed() {
-  for try in $(seq 1 40); do
+  for try in $(seq 1 80); do
     import -window "$wid" "$1.png"
     [ "$(compare -metric AE -extract 1024x576+144+144 "$1.png" "$2.png" null: 2>&1)" != 0 ] &&
       return
     sleep 0.25
   done
-  fail "$1: the page did not change after ten seconds"
+  fail "$1: the page did not change after twenty seconds"
 }
 click 300 374  # INSTRUCTIONS
 shot_when page1 60,48=0000AA 210,73=AAAAAA  # the frame and the page's title

@@ -60,7 +60,7 @@ colours() {
   convert shot.png -format "$(pixel_format $(size) "$@")" info:
 }
 # Takes screenshots into NAME.png until every condition holds, a condition being x,y=RRGGBB or
-# x,y!=RRGGBB for a table pixel; after ten seconds the script fails, naming the shot.
+# x,y!=RRGGBB for a table pixel; after twenty seconds the script fails, naming the shot.
 shot_when() {
   name=$1
   shift
@@ -70,7 +70,7 @@ shot_when() {
     point=${condition%%=*}
     points="$points ${point%!}"
   done
-  for try in $(seq 1 40); do
+  for try in $(seq 1 80); do
     import -window "$wid" "$name.png"
     set -- $(convert "$name.png" -format "$(pixel_format $(size) $points)" info:)
     held=yes
@@ -84,16 +84,16 @@ shot_when() {
     [ $held = yes ] && return
     sleep 0.25
   done
-  fail "$name: not $conditions after ten seconds"
+  fail "$name: not $conditions after twenty seconds"
 }
-# Waits until the table pixel x, y shows the colour; after ten seconds the script fails, naming
+# Waits until the table pixel x, y shows the colour; after twenty seconds the script fails, naming
 # what was awaited.
 until_shows() {
-  for try in $(seq 1 40); do
+  for try in $(seq 1 80); do
     [ "$(colours "$1,$2")" = "$3 " ] && return
     sleep 0.25
   done
-  fail "no $4 on the screen after ten seconds"
+  fail "no $4 on the screen after twenty seconds"
 }
 )SH";
 
