@@ -328,7 +328,8 @@ void Monkey::ActAtTable() {
     } else if (roll < 9) {
         ClickButton(GoButton, "GO in the " + PhaseName());
     } else if (roll < 20) {
-        ClickButton(Between(0, 5), "a button in the " + PhaseName());
+        ClickButton(static_cast<TableButton>(Between(LayAwayButton, MenuButton)),
+                    "a button in the " + PhaseName());
     } else if (roll < 60) {
         Idle();
     } else {
@@ -492,9 +493,9 @@ void Monkey::Type(int Code, const std::string &what) {
     Trace.back() += " by key " + std::to_string(Code);
 }
 
-void Monkey::ClickButton(int Button, const std::string &what) {
+void Monkey::ClickButton(TableButton Button, const std::string &what) {
     if (ByKey()) {
-        Type(ButtonPart(static_cast<TableButton>(Button)).Key, what);
+        Type(ButtonPart(Button).Key, what);
         return;
     }
     const support::Area a = ButtonArea(Button);
