@@ -1,6 +1,8 @@
 #include "fixture.h"
 
+#include "core/cycle.h"
 #include "core/menu.h"
+#include "core/options.h"
 #include "platform/system.h"
 #include "textscreens/topten.h"
 
@@ -11,10 +13,19 @@ namespace {
 
 using namespace playertest;
 
-enum Row { NewGame, Instructions, BigWinners, Sound, Exit };
+enum Row { NewGame, Instructions, BigWinners, Sound, Exit, LevelChoice };
 
 class Menu : public TableTest {
   protected:
+    static std::vector<unsigned char> RowPixels(const Rectangle &Area) {
+        std::vector<unsigned char> pixels;
+        for (int y = Area.YB; y <= Area.YE; y++) {
+            for (int x = Area.XB; x <= Area.XE; x++) {
+                pixels.push_back(static_cast<unsigned char>(ColourAt(x, y)));
+            }
+        }
+        return pixels;
+    }
     // The menu opened from the MENU button of a wait, over the play area.
     void OpenInGame() {
         Table = Screen();
@@ -140,6 +151,74 @@ TEST_F(Menu, ExitGameEndsWithStatusZeroAndOffersTheWinsToTheTopTen) {
         ASSERT_EQ(std::fread(first, 1, 6, f), 6u);
         std::fclose(f);
         EXPECT_EQ(std::string(first, 3) == "ZQ ", c.Entered) << std::string(first, 3);
+    }
+}
+
+// The level row flashes like SOUND ON/OFF and shows the level chosen; the session keeps its
+// level until the next NEW GAME, as the message row says, and the choice is kept in the
+// settings file. Chosen again, by its key, it shows the standard level as before.
+TEST_F(Menu, TheLevelRowSwitchesTheLevelOfTheNextNewGameAndKeepsIt) {
+    const Rectangle Area = MenuRowArea(XPlayB, YPlayB + 17, LevelRow);
+    const std::vector<unsigned char> TableBeyondMessage =
+        ScreenExcept(XMsgB, YMsgB, XBox + BoxWidth, YBox + BoxHt);
+    // Each check sees what the choice before it did.
+    std::vector<unsigned char> standardRow;
+    Clicks.Add(RowAt(LevelChoice), "LVL STANDARD", [&] { standardRow = RowPixels(Area); });
+    Clicks.Keys({'l'}, "LVL EXPERT by its key", [&] {
+        EXPECT_EQ(GameOptions.level, Level::Expert);
+        EXPECT_STREQ(::Menu().Rows[LevelRow].Caption, "LVL EXPERT");
+        EXPECT_FALSE(RowPixels(Area) == standardRow) << "the row does not show the level chosen";
+        EXPECT_EQ(ColourAt(Area.XB + 2, Area.YB + 2), ScreenColor) << "the flash is not over";
+        EXPECT_EQ(MessageColour(), 14) << "no word of the next NEW GAME";
+        const auto Kept = support::ReadBytes("OptionsC.dat");
+        EXPECT_EQ(std::string(Kept.begin(), Kept.end()), "cribbage options\nlevel expert\n");
+    });
+    Clicks.Add(ButtonPoint(MenuButton), "MENU closes it", [&] {
+        EXPECT_EQ(GameOptions.level, Level::Standard);
+        EXPECT_TRUE(RowPixels(Area) == standardRow) << "the row does not show STANDARD again";
+    });
+    OpenInGame();
+    EXPECT_TRUE(ScreenExcept(XMsgB, YMsgB, XBox + BoxWidth, YBox + BoxHt) == TableBeyondMessage)
+        << "the table beyond the message row changed";
+    const auto Kept = support::ReadBytes("OptionsC.dat");
+    EXPECT_EQ(std::string(Kept.begin(), Kept.end()), "cribbage options\nlevel standard\n");
+
+    Clicks.Add(RowAt(LevelChoice), "LVL STANDARD");
+    Clicks.Add(RowAt(NewGame), "NEW GAME", [] {
+        EXPECT_EQ(GameOptions.level, Level::Expert);
+        EXPECT_EQ(ThisSession.level, Level::Standard) << "the session changed its level";
+    });
+    OpenInGame();
+    ResetSessionVbles();
+    EXPECT_EQ(ThisSession.level, Level::Expert) << "NEW GAME did not take the level";
+}
+
+// EXIT GAME offers the session's wins to the table of the session's level, whatever level is
+// chosen for the next one; the other table is left as it is.
+TEST_F(Menu, ExitGameOffersTheWinsToTheTableOfTheSessionsLevel) {
+    for (const Level Played : {Level::Standard, Level::Expert}) {
+        SCOPED_TRACE(PartOf(Played).Name);
+        if (!headless::InGraphicsMode()) {
+            SetUpTable();
+        }
+        const Level Other = Played == Level::Standard ? Level::Expert : Level::Standard;
+        ThisSession.level = Played;
+        GameOptions.level = Other;
+        const auto OtherTable = support::ReadBytes(PartOf(Other).TopTen);
+        GamesWon = 99;
+        Clicks.Add(RowAt(Exit), "EXIT GAME",
+                   [] { headless::QueueKeys(headless::NowMs(), "zq\n\n"); });
+        int status = -1;
+        try {
+            OpenInGame();
+        } catch (const sys::ProgramExit &end) {
+            status = end.status;
+        }
+        EXPECT_EQ(status, 0);
+        const auto Entered = support::ReadBytes(PartOf(Played).TopTen);
+        EXPECT_EQ(std::string(Entered.begin(), Entered.begin() + 3), "ZQ ");
+        EXPECT_TRUE(support::ReadBytes(PartOf(Other).TopTen) == OtherTable)
+            << "the other level's table changed";
     }
 }
 
