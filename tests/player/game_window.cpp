@@ -104,6 +104,19 @@ xdotool key space
 until_shows 268 360 5555FF "menu"
 )SH";
 
+const char *const KeyPresses = R"SH(
+press() {
+  xdotool key "$1"
+  sleep 0.3
+}
+new_game_item() { press n; }
+card() { press $1; }
+play_button() { press p; }
+go_button() { press g; }
+menu_button() { press m; }
+exit_item() { press e; }
+)SH";
+
 const char *const TypeInitials = R"SH(
 until_shows 164 144 AA0000 "congratulations frame"
 sleep 0.3

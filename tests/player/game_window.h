@@ -24,6 +24,11 @@ extern const char *const ToTheMenu;
 // Enter, the top-ten table, Enter.
 extern const char *const TypeInitials;
 
+// Controls of PlayAWholeGame by real X11 key events: press (a key, then a pause), and N, 1 to 6,
+// P, G, M and E for new_game_item, card, play_button, go_button, menu_button and exit_item. A
+// test adds sound_item and lay_away_button.
+extern const char *const KeyPresses;
+
 constexpr int WholeGameSeconds = 420;
 
 // The game in its window in a run folder whose tables (the standard level's and the expert's)

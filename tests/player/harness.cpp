@@ -1,8 +1,8 @@
 #include "harness.h"
 
 #include "core/cycle.h"
-#include "core/menu.h"
 #include "core/gamestate.h"
+#include "core/menu.h"
 #include "display/layout.h"
 #include "platform/graphics.h"
 #include "platform/headless.h"

@@ -15,25 +15,9 @@ namespace {
 // The controls of a whole game played with keys: S (and then what the test adds) and N in the
 // menu; L and the first card (1); P and the card places; G; M opens the menu and E leads to the
 // initials.
-const std::string KeyControls(const std::string &AfterSound) {
-    return R"SH(
-press() {
-  xdotool key "$1"
-  sleep 0.3
-}
-sound_item() {
-  press s
-)SH" + AfterSound +
-           R"SH(
-}
-new_game_item() { press n; }
-lay_away_button() { press l; }
-card() { press $1; }
-play_button() { press p; }
-go_button() { press g; }
-menu_button() { press m; }
-exit_item() { press e; }
-)SH";
+std::string KeyControls(const std::string &AfterSound) {
+    return game_window::KeyPresses + ("sound_item() {\n  press s\n" + AfterSound + "}\n") +
+           "lay_away_button() { press l; }\n";
 }
 
 constexpr std::uint32_t Blue = 0x0000AA;
@@ -55,7 +39,7 @@ TEST_F(LevelsWindow, AnExpertGameChosenInTheMenuByItsKey) {
   sleep 0.6
   import -window "$wid" standard-row.png
   press l
-  sleep 0.6
+  until_shows 352 436 00AAAA "LVL EXPERT (the R of STANDARD gone)"
   import -window "$wid" expert-row.png
 )SH"),
                    "TopTenX.dat");

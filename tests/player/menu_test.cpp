@@ -120,17 +120,25 @@ TEST_F(Menu, AfterATextScreenTheTableIsGivenUpForTheTitlePage) {
     }
 }
 
+// The wins go to the table of the session's level, whatever level is chosen for the next
+// session; the other table is left as it is.
 TEST_F(Menu, ExitGameEndsWithStatusZeroAndOffersTheWinsToTheTopTen) {
     struct Case {
         int Wins;
         bool Entered;
+        Level Played;
     };
-    for (const Case c : {Case{0, false}, Case{99, true}}) {
-        SCOPED_TRACE(c.Wins);
+    for (const Case c : {Case{0, false, Level::Standard}, Case{99, true, Level::Standard},
+                         Case{99, true, Level::Expert}}) {
+        SCOPED_TRACE(std::to_string(c.Wins) + " " + PartOf(c.Played).Name);
         if (!headless::InGraphicsMode()) {
             SetUpTable();
         }
         GamesWon = c.Wins;
+        const Level Other = c.Played == Level::Standard ? Level::Expert : Level::Standard;
+        ThisSession.level = c.Played;
+        GameOptions.level = Other;
+        const auto OtherTable = support::ReadBytes(PartOf(Other).TopTen);
         Clicks.Add(RowAt(Exit), "EXIT GAME", [c] {
             if (c.Entered) {
                 headless::QueueKeys(headless::NowMs(), "zq\n\n"); // the initials, then the table
@@ -145,12 +153,14 @@ TEST_F(Menu, ExitGameEndsWithStatusZeroAndOffersTheWinsToTheTopTen) {
         EXPECT_EQ(status, 0);
         EXPECT_FALSE(headless::InGraphicsMode());
         EXPECT_EQ(infid, nullptr) << "the picture file was not closed";
-        std::FILE *f = std::fopen("TopTenC.dat", "rb");
+        std::FILE *f = std::fopen(PartOf(c.Played).TopTen, "rb");
         ASSERT_NE(f, nullptr);
         char first[6] = {};
         ASSERT_EQ(std::fread(first, 1, 6, f), 6u);
         std::fclose(f);
         EXPECT_EQ(std::string(first, 3) == "ZQ ", c.Entered) << std::string(first, 3);
+        EXPECT_TRUE(support::ReadBytes(PartOf(Other).TopTen) == OtherTable)
+            << "the other level's table changed";
     }
 }
 
@@ -191,35 +201,6 @@ TEST_F(Menu, TheLevelRowSwitchesTheLevelOfTheNextNewGameAndKeepsIt) {
     OpenInGame();
     ResetSessionVbles();
     EXPECT_EQ(ThisSession.level, Level::Expert) << "NEW GAME did not take the level";
-}
-
-// EXIT GAME offers the session's wins to the table of the session's level, whatever level is
-// chosen for the next one; the other table is left as it is.
-TEST_F(Menu, ExitGameOffersTheWinsToTheTableOfTheSessionsLevel) {
-    for (const Level Played : {Level::Standard, Level::Expert}) {
-        SCOPED_TRACE(PartOf(Played).Name);
-        if (!headless::InGraphicsMode()) {
-            SetUpTable();
-        }
-        const Level Other = Played == Level::Standard ? Level::Expert : Level::Standard;
-        ThisSession.level = Played;
-        GameOptions.level = Other;
-        const auto OtherTable = support::ReadBytes(PartOf(Other).TopTen);
-        GamesWon = 99;
-        Clicks.Add(RowAt(Exit), "EXIT GAME",
-                   [] { headless::QueueKeys(headless::NowMs(), "zq\n\n"); });
-        int status = -1;
-        try {
-            OpenInGame();
-        } catch (const sys::ProgramExit &end) {
-            status = end.status;
-        }
-        EXPECT_EQ(status, 0);
-        const auto Entered = support::ReadBytes(PartOf(Played).TopTen);
-        EXPECT_EQ(std::string(Entered.begin(), Entered.begin() + 3), "ZQ ");
-        EXPECT_TRUE(support::ReadBytes(PartOf(Other).TopTen) == OtherTable)
-            << "the other level's table changed";
-    }
 }
 
 // Closing the window in a session with wins leaves as EXIT GAME does, so the wins reach the

@@ -46,7 +46,8 @@ RED = 'aa0000'
 # Table points (the canvas is 640 x 480; the page scales it).
 NEW_GAME_ON_TITLE = (308, 358)
 INSTRUCTIONS_ON_TITLE, BIG_WINNERS_ON_TITLE = (308, 374), (308, 390)
-EXIT_GAME_ON_TITLE = (308, 422)
+EXIT_GAME_ON_TITLE, LEVEL_ON_TITLE = (308, 422), (308, 438)
+LEVEL_CAPTION_ON_TITLE = (269, 431, 371, 445)
 LAY_AWAY, PLAY_A_CARD, GO, MENU = (98, 382), (98, 398), (47, 430), (136, 430)
 BIG_WINNERS_IN_GAME = (73, 67)
 FAN = [(231, 400), (247, 400), (263, 400), (300, 400)]
@@ -466,6 +467,29 @@ def after_restart(page, entered_row):
     page.check(page.region(TENTH_ENTRY) == entered_row, 'the stored table keeps the initials')
 
 
+def level_kept(page):
+    """The menu's level row switches the level; the choice is kept in the browser's storage and
+    shown again after a reload; switched back, the standard level is kept."""
+    page.keys(Keys.ENTER)
+    page.wait_for('the menu', lambda: page.pixel(268, 360) == LIGHT_BLUE)
+    standard = page.region(LEVEL_CAPTION_ON_TITLE)
+    page.click(LEVEL_ON_TITLE)
+    page.wait_for('LVL EXPERT', lambda: page.region(LEVEL_CAPTION_ON_TITLE) not in (standard, None)
+                  and page.pixel(270, 432) == CYAN)
+    expert = page.region(LEVEL_CAPTION_ON_TITLE)
+    page.shot('level-expert')
+    stored = "return new TextDecoder().decode(FS.readFile('/stored/OptionsC.dat'));"
+    page.wait_for('the level stored', lambda: 'level expert' in page.js(stored))
+    page.reload()
+    page.title_menu()
+    page.check(page.region(LEVEL_CAPTION_ON_TITLE) == expert, 'the level is kept across a reload')
+    page.click(LEVEL_ON_TITLE)
+    page.wait_for('LVL STANDARD', lambda: page.region(LEVEL_CAPTION_ON_TITLE) == standard)
+    page.wait_for('the standard level stored', lambda: 'level standard' in page.js(stored))
+    page.reload()
+    page.wait_for('the title page', lambda: page.pixel(0, 240) == LIGHT_GREY)
+
+
 def to_the_initials_editor(page):
     page.title_menu()
     page.click(EXIT_GAME_ON_TITLE)
@@ -599,6 +623,7 @@ def run(name, folder, artifacts):
     try:
         entered_row = session(page, server.url)
         after_restart(page, entered_row)
+        level_kept(page)
         offline_start(page, server, entered_row)
         two_tabs(page, server.url)
         storage_fails(page)
