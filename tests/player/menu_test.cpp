@@ -180,6 +180,7 @@ TEST_F(Menu, TheLevelRowSwitchesTheLevelOfTheNextNewGameAndKeepsIt) {
         EXPECT_FALSE(RowPixels(Area) == standardRow) << "the row does not show the level chosen";
         EXPECT_EQ(ColourAt(Area.XB + 2, Area.YB + 2), ScreenColor) << "the flash is not over";
         EXPECT_EQ(MessageColour(), 14) << "no word of the next NEW GAME";
+        headless::SavePng((ArtifactsDir() / "menu-level-expert.png").string());
         const auto Kept = support::ReadBytes("OptionsC.dat");
         EXPECT_EQ(std::string(Kept.begin(), Kept.end()), "cribbage options\nlevel expert\n");
     });
