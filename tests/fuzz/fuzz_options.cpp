@@ -11,6 +11,11 @@
 #include <unistd.h>
 #include <vector>
 
+extern "C" int LLVMFuzzerInitialize(int *, char ***) {
+    fuzz::EnterOwnFolder();
+    return 0;
+}
+
 namespace {
 
 // What the program says on stderr about each input, kept from the fuzzer's own output.
@@ -58,16 +63,11 @@ std::vector<std::string> OtherLines(const std::vector<unsigned char> &bytes) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***) {
-    fuzz::EnterOwnFolder();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-    const std::vector<unsigned char> file(data, data + size);
-    support::WriteBytes("OptionsC.dat", file);
     fuzz::Fresh();
     const Quiet quiet;
+    const std::vector<unsigned char> file(data, data + size);
+    support::WriteBytes("OptionsC.dat", file);
     const Options read = ReadOptionsFile();
     if (read.level != Level::Standard && read.level != Level::Expert) {
         fuzz::Broken("a level read that is none of the levels");
