@@ -470,7 +470,12 @@ def session(page, url):
 def after_restart(page, entered_row):
     """Play again; the instructions paged with PgDn and PgUp; the stored table shows the new
     initials in BIG WINNERS."""
+    # The click on Play again starts a new document: one without the mark set here. A click that
+    # was lost and a start that stalls are told apart.
+    page.js('window.cribbageBeforeAgain = true;')
     page.press('again')
+    page.wait_for('a new document after Play again',
+                  lambda: page.js('return window.cribbageBeforeAgain === undefined;'))
     page.title_menu()
     page.click(INSTRUCTIONS_ON_TITLE)
     page.text_screen('the instructions')
