@@ -2,6 +2,7 @@
 
 #include "core/gamestate.h"
 #include "house/advise.h"
+#include "house/random.h"
 #include "rules/pegging.h"
 #include "rules/play.h"
 
@@ -12,24 +13,6 @@ namespace {
 
 // The holdings searched for each card choice.
 constexpr int NumHoldings = 200;
-
-// SplitMix64: the same numbers from a seed on every platform.
-class Random {
-  public:
-    explicit Random(std::uint64_t Seed) : State_(Seed) {}
-    std::uint64_t Next() {
-        std::uint64_t z = (State_ += 0x9e3779b97f4a7c15ULL);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-        return z ^ (z >> 31);
-    }
-    int Below(int Bound) { // 0 .. Bound - 1
-        return static_cast<int>((Next() >> 32) * static_cast<std::uint64_t>(Bound) >> 32);
-    }
-
-  private:
-    std::uint64_t State_;
-};
 
 int Rank(int Card) {
     return (Card - 1) % 13;
@@ -117,7 +100,7 @@ std::vector<PlayValue> RankExpertPlays(const SeatView &View, std::uint64_t Seed)
     std::vector<int> Unseen = UnseenCards(View);
     const int NumOpponent = std::min<int>(View.NumOpponent, static_cast<int>(Unseen.size()));
     const int Holdings = NumOpponent == 0 ? 1 : NumHoldings;
-    Random Draw(Seed);
+    SplitMix Draw(Seed);
     PlayState Start;
     std::copy(View.Own + 1, View.Own + 1 + View.NumOwn, Start.Cards[0] + 1);
     Start.NumCards[0] = View.NumOwn;
