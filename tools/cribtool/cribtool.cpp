@@ -79,8 +79,8 @@ const CommandHelp Help[] = {
      "  --seed     expert: the seed of its samples (a whole number, 1 by default)\n"
      "  --starter  expert: the starter card\n"
      "  --seen     expert: the cards both sides laid earlier in this hand's play\n"
-     "The expert takes the other side to hold four cards less those it has laid\n"
-     "(the series and --seen less the computer's own laid cards).\n"
+     "The expert takes the other side to hold four cards less those it has laid:\n"
+     "the cards of the series and --seen beyond the computer's own laid ones.\n"
      "Prints the position of that card among the given ones and the card, or 0 when\n"
      "the computer says go; the expert then prints each card that fits with its\n"
      "value: its average points less the other side's to the end of the play.\n"},
@@ -312,15 +312,16 @@ std::string ExpertPlay(const Words &Input, const std::vector<int> &Hand,
     std::vector<int> Seen =
         ParseCards(WordsOf(Input.Has("--seen") ? Input.Options.at("--seen") : ""), Used);
     const int Laid = static_cast<int>(Series.size() + Seen.size());
-    const int OwnLaid = 4 - View.NumOwn;
-    if (Laid < OwnLaid || Laid - OwnLaid > 4) {
+    const int OtherLaid = std::max(0, Laid - (4 - View.NumOwn));
+    if (OtherLaid > 4) {
         throw InputError("the series and --seen hold " + std::to_string(Laid) + " cards; with " +
                          std::to_string(View.NumOwn) + " left the house has laid " +
-                         std::to_string(OwnLaid) + " and the other side at most 4");
+                         std::to_string(4 - View.NumOwn) + ", so the other side " +
+                         std::to_string(OtherLaid) + ", more than its 4");
     }
     std::copy(Seen.begin(), Seen.end(), View.Seen + 1);
     View.NumSeen = static_cast<int>(Seen.size());
-    View.NumOpponent = 4 - (Laid - OwnLaid);
+    View.NumOpponent = 4 - OtherLaid;
     const auto Seed = static_cast<std::uint64_t>(WholeNumber(Input, "--seed", 0, 1));
     std::vector<PlayValue> Values = RankExpertPlays(View, Seed);
     if (Values.empty()) {
