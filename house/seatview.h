@@ -9,5 +9,7 @@
 // less those it still holds), the starter, the series and the board. Changes nothing.
 SeatView SeatViewOf(int WhichPlayer);
 
-// A seed for one of the expert's choices, drawn from the game's random generator.
+// A seed for one of the house's expert choices, drawn from the game's random generator (so a
+// game repeats for the generator's seed). It moves the generator on: what must change nothing
+// of the game, as a hint, takes a seed of its own.
 std::uint64_t ExpertSeed();
