@@ -106,7 +106,8 @@ const CommandHelp Help[] = {
      "Prints each side's wins with a 95% Wilson interval and its skunks (games won\n"
      "with the other below 91), its points per hand begun as dealer and as pone in\n"
      "the play (his heels included), the hand and the crib, and the mean and\n"
-     "longest time of its decisions (each lay-away and each card).\n"},
+     "longest time of its decisions (each lay-away and each card). When its\n"
+     "processes cannot be started: one line on stderr, exit status 1.\n"},
 };
 
 std::string GeneralHelp() {
