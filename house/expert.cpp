@@ -13,7 +13,6 @@ namespace {
 
 // The holdings searched for each card choice.
 constexpr int NumHoldings = 200;
-constexpr int GameHoles = 121;
 
 int Rank(int Card) {
     return (Card - 1) % 13;
@@ -30,18 +29,9 @@ bool RankMetBefore(const int *Cards, int Posn) {
     return false;
 }
 
-// A game won in the play counts this many points: ahead of any points a hand can still make.
-constexpr int WinPoints = 100;
-
 // Side 0's points less side 1's from State to the end of the play, each side laying its best,
-// within the window Alpha .. Beta. A side that reaches what it Needs wins the game there.
-int Outcome(const PlayState &State, const int *Need, int Alpha, int Beta) {
-    if (State.Points[0] >= Need[0]) {
-        return WinPoints;
-    }
-    if (State.Points[1] >= Need[1]) {
-        return -WinPoints;
-    }
+// within the window Alpha .. Beta.
+int Outcome(const PlayState &State, int Alpha, int Beta) {
     if (State.ToLay < 0) {
         return State.Points[0] - State.Points[1];
     }
@@ -54,7 +44,7 @@ int Outcome(const PlayState &State, const int *Need, int Alpha, int Beta) {
         }
         PlayState Next = State;
         LayCard(Next, i);
-        const int Value = Outcome(Next, Need, Alpha, Beta);
+        const int Value = Outcome(Next, Alpha, Beta);
         if (Side == 0) {
             Best = std::max(Best, Value);
             Alpha = std::max(Alpha, Value);
@@ -119,7 +109,6 @@ std::vector<PlayValue> RankExpertPlays(const SeatView &View, std::uint64_t Seed)
     Start.NumEntries = View.NumEntries;
     Start.Count = View.Count;
     Start.ToLay = 0;
-    const int Need[2] = {GameHoles - View.OwnScore, GameHoles - View.OpponentScore};
     std::vector<long long> Sums(Values.size(), 0);
     for (int h = 0; h < Holdings; h++) {
         for (int k = 0; k < NumOpponent; k++) { // the first NumOpponent of a partial shuffle
@@ -133,7 +122,7 @@ std::vector<PlayValue> RankExpertPlays(const SeatView &View, std::uint64_t Seed)
             }
             PlayState Next = Start;
             LayCard(Next, Posn);
-            Sums[v] += Outcome(Next, Need, INT_MIN, INT_MAX);
+            Sums[v] += Outcome(Next, INT_MIN, INT_MAX);
         }
     }
     for (size_t v = 0; v < Values.size(); v++) {
