@@ -10,6 +10,7 @@
 //   cribtool --help, cribtool COMMAND --help, cribtool --version
 // Bad input: one line on stderr, exit status 2, nothing on stdout.
 #include "core/gamestate.h"
+#include "core/options.h"
 #include "house/advise.h"
 #include "house/expert.h"
 #include "house/inseat.h"
@@ -232,16 +233,18 @@ std::string Keep(const Words &Input) {
     return std::to_string(LayScore) + "\n";
 }
 
-// --level: standard (the default) or expert.
+// --level: standard (the default) or expert, by the game's own names of its levels.
 bool IsExpert(const Words &Input) {
-    auto Level = Input.Options.find("--level");
-    if (Level == Input.Options.end() || Level->second == "standard") {
+    auto Given = Input.Options.find("--level");
+    if (Given == Input.Options.end()) {
         return false;
     }
-    if (Level->second != "expert") {
-        throw InputError("--level takes standard or expert, not " + Shortened(Level->second));
+    Level Of = Level::Standard;
+    if (!LevelNamed(Given->second.c_str(), &Of)) {
+        throw InputError(std::string("--level takes ") + LevelNames() + ", not " +
+                         Shortened(Given->second));
     }
-    return true;
+    return Of == Level::Expert;
 }
 
 // A whole number for Option, at least Least; Default when it is not given.
