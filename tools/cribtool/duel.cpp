@@ -233,34 +233,18 @@ void PlayDuelGame(Style A, Style B, std::uint64_t Seed, long long Game, DuelTota
 
 namespace {
 
-bool WriteAll(int Fd, const void *Data, size_t Size) {
-    const char *Bytes = static_cast<const char *>(Data);
+// Size bytes through Io (::read or ::write) whole, across interruptions and short counts.
+template <class Byte, class Io> bool Whole(Io Call, int Fd, Byte *Bytes, size_t Size) {
     while (Size > 0) {
-        const ssize_t Written = write(Fd, Bytes, Size);
-        if (Written < 0 && errno == EINTR) {
+        const ssize_t Done = Call(Fd, Bytes, Size);
+        if (Done < 0 && errno == EINTR) {
             continue;
         }
-        if (Written <= 0) {
+        if (Done <= 0) {
             return false;
         }
-        Bytes += Written;
-        Size -= static_cast<size_t>(Written);
-    }
-    return true;
-}
-
-bool ReadAll(int Fd, void *Data, size_t Size) {
-    char *Bytes = static_cast<char *>(Data);
-    while (Size > 0) {
-        const ssize_t Read = read(Fd, Bytes, Size);
-        if (Read < 0 && errno == EINTR) {
-            continue;
-        }
-        if (Read <= 0) {
-            return false;
-        }
-        Bytes += Read;
-        Size -= static_cast<size_t>(Read);
+        Bytes += Done;
+        Size -= static_cast<size_t>(Done);
     }
     return true;
 }
@@ -304,7 +288,8 @@ bool RunDuel(Style A, Style B, std::uint64_t Seed, long long NumGames, int Jobs,
             close(Fds[0]);
             DuelTotals Mine;
             PlayShare(A, B, Seed, NumGames, Jobs, Job, Mine);
-            _exit(WriteAll(Fds[1], &Mine, sizeof Mine) ? 0 : 1);
+            _exit(Whole(::write, Fds[1], reinterpret_cast<const char *>(&Mine), sizeof Mine) ? 0
+                                                                                             : 1);
         }
         close(Fds[1]);
         Workers.push_back({Pid, Fds[0]});
@@ -312,7 +297,7 @@ bool RunDuel(Style A, Style B, std::uint64_t Seed, long long NumGames, int Jobs,
     bool Good = Error.empty();
     for (const Worker &W : Workers) {
         DuelTotals Part;
-        if (ReadAll(W.Fd, &Part, sizeof Part)) {
+        if (Whole(::read, W.Fd, reinterpret_cast<char *>(&Part), sizeof Part)) {
             AddTotals(Totals, Part);
         } else {
             Good = false;
