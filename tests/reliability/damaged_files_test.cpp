@@ -763,6 +763,9 @@ TEST(OddTopTen, AFullDiskKeepsTheTableAndSaysWhy) {
     EXPECT_EQ(inside[1], std::string(before.begin(), before.end())) << "the table changed";
 }
 
+// The names of a rewrite's new tables begin so.
+constexpr const char *NewTable = ".cribbage-rewrite.TopTenC.dat.";
+
 // A session's run in a child process, sent the signal as soon as its new table is begun (a long
 // tail after the table makes the write take a while). Sent tells whether it was.
 ChildEnd SignalledAtTheNewTable(int sig, bool &sent) {
@@ -777,7 +780,7 @@ ChildEnd SignalledAtTheNewTable(int sig, bool &sent) {
         const ssize_t got = read(watch, events, sizeof events);
         for (ssize_t at = 0; at < got;) {
             const auto *event = reinterpret_cast<const inotify_event *>(events + at);
-            if (event->len > 0 && std::string(event->name).rfind("TopTenC.dat.", 0) == 0) {
+            if (event->len > 0 && std::string(event->name).rfind(NewTable, 0) == 0) {
                 sent = kill(child.Pid, sig) == 0;
             }
             at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
@@ -815,13 +818,21 @@ TEST(OddTopTen, SignalsDuringTheWriteLoseNothing) {
 }
 
 // A rewrite killed outright leaves its new file behind; the next rewrite removes it, and only
-// it: names beside the table that look alike but are not its own stay.
+// it: names beside the table that look alike but are not its own stay, and so do the names a
+// person gives a copy (and older builds gave their new tables, which no one can tell apart).
 TEST(OddTopTen, TheNextRewriteRemovesWhatAKilledOneLeft) {
     support::RunFolder folder;
     const std::vector<unsigned char> table = LongTable(folder);
-    const std::string alike = "TopTenC.dat.";
+    const std::string alike = NewTable;
+    std::vector<std::string> kept;
     for (const char *tail : {"AAAAA", "AAAAAAA", "AA-AAA", "AAAAAA.old"}) {
-        support::WriteBytes(alike + tail, {'o', 'k'});
+        kept.push_back(alike + tail);
+    }
+    for (const char *copy : {"TopTenC.dat.backup", "TopTenC.dat.AAAAAA", "TopTenC.dat.old"}) {
+        kept.push_back(copy);
+    }
+    for (const std::string &name : kept) {
+        support::WriteBytes(name, {'o', 'k'});
     }
     fs::create_directory(alike + "BBBBBB");
     fs::create_symlink(alike + "AAAAA", alike + "CCCCCC");
@@ -846,6 +857,9 @@ TEST(OddTopTen, TheNextRewriteRemovesWhatAKilledOneLeft) {
     EXPECT_EQ(next.Status, 0);
     EXPECT_EQ(Listing(), names) << "the leftover " << *left.begin()
                                 << " is still there, or a look-alike was removed";
+    for (const std::string &name : kept) {
+        EXPECT_EQ(support::ReadBytes(name), (std::vector<unsigned char>{'o', 'k'})) << name;
+    }
     const std::vector<unsigned char> after = support::ReadBytes(TopTen);
     EXPECT_NE(after, table) << "the entry was not saved";
     for (const std::string &name : names) {
