@@ -21,6 +21,7 @@
 #include <sys/inotify.h>
 #include <sys/mman.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -251,7 +252,12 @@ Child Start(Path path, bool unprivileged, const Script &script = {},
         if (place.Enter && !place.Enter()) {
             _exit(CannotEnter);
         }
-        const Outcome outcome = RunTo(path, script);
+        Outcome outcome;
+        try {
+            outcome = RunTo(path, script);
+        } catch (...) { // such as std::bad_alloc: the child never goes on with the tests
+            _exit(5);
+        }
         const std::string report =
             Fields({std::to_string(outcome.Exited), std::to_string(outcome.Status), outcome.Screen,
                     outcome.Stderr, place.Inspect ? place.Inspect() : ""});
@@ -268,6 +274,7 @@ struct ChildEnd {
     Outcome Run;
     std::string Inside;
     int Signal = 0, Status = -1;
+    long PeakKiB = 0; // the most memory it held at once
 };
 
 ChildEnd Finish(const Child &child) {
@@ -278,8 +285,10 @@ ChildEnd Finish(const Child &child) {
     }
     close(child.Report);
     int wstatus = 0;
-    waitpid(child.Pid, &wstatus, 0);
+    rusage usage{};
+    wait4(child.Pid, &wstatus, 0, &usage);
     ChildEnd end;
+    end.PeakKiB = usage.ru_maxrss;
     if (WIFSIGNALED(wstatus)) {
         end.Signal = WTERMSIG(wstatus);
     } else if (WIFEXITED(wstatus)) {
@@ -868,6 +877,70 @@ TEST(OddTopTen, TheNextRewriteRemovesWhatAKilledOneLeft) {
         }
     }
     EXPECT_EQ(support::TopTenProblem(table, after, 0), "");
+}
+
+// A table followed by a tail of gigabytes that are nearly all holes (as `truncate -s 10G` makes
+// one): BIG WINNERS reads only the table, and a save copies only what the tail holds, in a
+// process whose address space is far smaller than the file. The saved file keeps every byte of
+// the tail and takes no more room on the disk than before.
+TEST(OddTopTen, AHugeSparseTableIsShownAndSavedInLittleMemory) {
+    support::RunFolder folder;
+    TableThatAnySessionEnters(folder);
+    constexpr off_t Size = off_t{4} << 30;
+    constexpr long MostKiB = 1 << 20; // 1 GiB
+    const std::pair<off_t, std::string> marks[] = {
+        {60, "right after"}, {off_t{1} << 20, "at 1 MiB"}, {Size - 4, "end."}};
+    const auto ReadAt = [](off_t at, size_t length) {
+        std::string bytes(length, '\0');
+        const int fd = open(TopTen, O_RDONLY | O_CLOEXEC);
+        const ssize_t got = pread(fd, bytes.data(), length, at);
+        close(fd);
+        bytes.resize(got > 0 ? static_cast<size_t>(got) : 0);
+        return bytes;
+    };
+    {
+        const int fd = open(TopTen, O_WRONLY | O_CLOEXEC);
+        for (const auto &[at, text] : marks) {
+            ASSERT_EQ(pwrite(fd, text.data(), text.size(), at), static_cast<ssize_t>(text.size()));
+        }
+        close(fd);
+    }
+    const std::string table = ReadAt(0, 60);
+    struct stat before;
+    ASSERT_EQ(stat(TopTen, &before), 0);
+    ASSERT_EQ(before.st_size, Size);
+    const std::set<std::string> names = Listing();
+    // Not under AddressSanitizer, whose shadow memory does not fit such a limit: there the
+    // memory the process held at its peak tells.
+    const Surroundings limited{[] {
+#if !defined(__SANITIZE_ADDRESS__)
+                                   const rlimit space{rlim_t{2} << 30, rlim_t{2} << 30};
+                                   return setrlimit(RLIMIT_AS, &space) == 0;
+#else
+                                   return true;
+#endif
+                               },
+                               nullptr};
+    for (const Path path : {Path::BigWinners, Path::ExitGame}) {
+        SCOPED_TRACE(path == Path::BigWinners ? "BIG WINNERS" : "EXIT GAME");
+        const ChildEnd end = Finish(Start(path, false, {}, limited));
+        EXPECT_EQ(end.Signal, 0) << "the program was ended by " << strsignal(end.Signal);
+        EXPECT_EQ(end.Status, 0) << "the run did not finish (5: it threw, as std::bad_alloc)";
+        EXPECT_EQ(end.Run.Status, 0) << end.Run.Screen << end.Run.Stderr;
+        EXPECT_LT(end.PeakKiB, MostKiB) << "the program held " << end.PeakKiB << " KiB";
+    }
+    struct stat after;
+    ASSERT_EQ(stat(TopTen, &after), 0);
+    EXPECT_EQ(after.st_size, Size);
+    for (const auto &[at, text] : marks) {
+        EXPECT_EQ(ReadAt(at, text.size()), text) << "the tail lost what it held at " << at;
+    }
+    const std::string saved = ReadAt(0, 60);
+    EXPECT_EQ(support::TopTenProblem({table.begin(), table.end()}, {saved.begin(), saved.end()}, 0),
+              "");
+    EXPECT_NE(saved, table) << "the entry was not saved";
+    EXPECT_LE(after.st_blocks, before.st_blocks + 64) << "the holes were filled in";
+    EXPECT_EQ(Listing(), names) << "a file was left behind";
 }
 
 // Another program damages or removes the table while the user types the initials: the program
