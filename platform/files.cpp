@@ -129,14 +129,14 @@ bool NextData(int fd, off_t from, off_t end, off_t &begin, off_t &stop) {
     return begin < stop;
 }
 
-// Bytes At to Stop of From into the same places of To.
-bool CopyPiece(int from, int to, off_t at, off_t stop, const char *name) {
+// Bytes At to Stop of From into To, Shift bytes further on.
+bool CopyPiece(int from, int to, off_t at, off_t stop, off_t shift, const char *name) {
     constexpr off_t MostAtOnce = 1 << 30;
 #ifdef __linux__
     // Done by the kernel (shared blocks, where the file system can) without passing through the
     // process; where it cannot between these two files, the process copies below.
     while (at < stop) {
-        off_t in = at, out = at;
+        off_t in = at, out = at + shift;
         const ssize_t copied = copy_file_range(
             from, &in, to, &out, static_cast<size_t>(std::min(stop - at, MostAtOnce)), 0);
         if (copied == 0) {
@@ -164,7 +164,7 @@ bool CopyPiece(int from, int to, off_t at, off_t stop, const char *name) {
             return false;
         }
         if (got > 0) {
-            if (!WriteAt(to, piece, static_cast<size_t>(got), at, name)) {
+            if (!WriteAt(to, piece, static_cast<size_t>(got), at + shift, name)) {
                 return false;
             }
             at += got;
@@ -173,16 +173,27 @@ bool CopyPiece(int from, int to, off_t at, off_t stop, const char *name) {
     return true;
 }
 
-// What follows the start of From, from Start to End, into To, which then ends where From does.
-bool CopyRest(int from, int to, off_t start, off_t end, const char *name) {
+// What follows the start of From, from Start to End, into To, Shift bytes further on; To then
+// ends as far after it as From does.
+bool CopyRest(int from, int to, off_t start, off_t end, off_t shift, const char *name) {
     for (off_t at = start, begin, stop; at < end && NextData(from, at, end, begin, stop);
          at = stop) {
-        if (!CopyPiece(from, to, begin, stop, name)) {
+        if (!CopyPiece(from, to, begin, stop, shift, name)) {
             return false;
         }
     }
-    return Succeeded(name, ftruncate(to, end) == 0); // the holes at the end, too
+    return Succeeded(name, ftruncate(to, end + shift) == 0); // the holes at the end, too
 }
+
+// What a rewrite makes of the file: the new start, then the old file from RestAt (where the
+// start ended when it was read) to its end, at OldLength.
+struct NewContent {
+    std::vector<unsigned char> start;
+    off_t restAt, oldLength;
+    off_t Shift() const {
+        return static_cast<off_t>(start.size()) - restAt;
+    }
+};
 
 bool SameFile(const struct stat &a, const struct stat &b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
@@ -257,9 +268,12 @@ FileStatus Synced(const char *name) {
     return FileStatus::Done;
 }
 
-// The start is written over the old one; what follows it stays where it is.
-FileStatus RewriteInPlace(const char *name, int fd, const std::vector<unsigned char> &start) {
-    if (!WriteStart(fd, start, name) || !Succeeded(name, fsync(fd) == 0)) {
+// The start is written over the old one; what follows it stays where it is (a start of another
+// length has nothing after it).
+FileStatus RewriteInPlace(const char *name, int fd, const NewContent &content) {
+    if (!WriteStart(fd, content.start, name) ||
+        !Succeeded(name, ftruncate(fd, content.oldLength + content.Shift()) == 0) ||
+        !Succeeded(name, fsync(fd) == 0)) {
         return FileStatus::CannotClose;
     }
     return Synced(name);
@@ -269,11 +283,11 @@ FileStatus RewriteInPlace(const char *name, int fd, const std::vector<unsigned c
 // of someone else's that a new file could not be given back), the file is written over; errno
 // says why.
 FileStatus FallBackInPlace(const char *name, const char *failure, int fd,
-                           const std::vector<unsigned char> &start) {
+                           const NewContent &content) {
     const std::string note =
         std::string(failure) + " (" + std::strerror(errno) + "): it is rewritten in place";
     Report(name, note.c_str());
-    return RewriteInPlace(name, fd, start);
+    return RewriteInPlace(name, fd, content);
 }
 
 // The new file gets the owner, group and mode of the old one; false when the user may not give
@@ -344,12 +358,11 @@ void SyncFolder(const std::string &folder) {
 // The new content goes to a file made new, for this rewrite alone, beside the file the name
 // leads to (through any link), reaches the disk and replaces the old file in one rename: a
 // failure at any step leaves the old file whole, and nothing that was already there is opened.
-FileStatus Replace(const char *name, const LockedFile &file,
-                   const std::vector<unsigned char> &start) {
+FileStatus Replace(const char *name, const LockedFile &file, const NewContent &content) {
     const int fd = file.fd;
     char *resolved = realpath(name, nullptr);
     if (resolved == nullptr) {
-        return FallBackInPlace(name, "the folder it is in cannot be told", fd, start);
+        return FallBackInPlace(name, "the folder it is in cannot be told", fd, content);
     }
     const std::string target = resolved;
     std::free(resolved);
@@ -366,12 +379,12 @@ FileStatus Replace(const char *name, const LockedFile &file,
     // A table with other names (a hard link kept as a backup elsewhere) keeps them all: a rename
     // would give the new content to this name alone.
     if (old.st_nlink > 1) {
-        return RewriteInPlace(name, fd, start);
+        return RewriteInPlace(name, fd, content);
     }
     std::string temp = folder + TempPrefix(own) + TempRandom;
     const int out = mkstemp(temp.data());
     if (out < 0) {
-        return FallBackInPlace(name, "no new file can be made beside it", fd, start);
+        return FallBackInPlace(name, "no new file can be made beside it", fd, content);
     }
     if (!KeepOwnerAndMode(out, old)) {
         const int error = errno;
@@ -379,10 +392,10 @@ FileStatus Replace(const char *name, const LockedFile &file,
         unlink(temp.c_str());
         errno = error;
         return FallBackInPlace(name, "a new file cannot be given its owner, group and mode", fd,
-                               start);
+                               content);
     }
-    bool stored = WriteStart(out, start, name) &&
-                  CopyRest(fd, out, static_cast<off_t>(start.size()), old.st_size, name) &&
+    bool stored = WriteStart(out, content.start, name) &&
+                  CopyRest(fd, out, content.restAt, content.oldLength, content.Shift(), name) &&
                   Succeeded(name, fsync(out) == 0);
     stored = Succeeded(name, close(out) == 0) && stored;
     if (!stored || !Succeeded(name, rename(temp.c_str(), target.c_str()) == 0)) {
@@ -467,12 +480,18 @@ FileStatus RewriteDataFile(const char *name, size_t Length, FileUpdate Update) {
         return FileStatus::CannotOpen;
     }
     HoldSignals();
-    std::vector<unsigned char> start;
+    NewContent content;
+    struct stat old;
     FileStatus status = FileStatus::Done;
-    if (!ReadStart(file.fd, Length, start, name)) {
+    if (!ReadStart(file.fd, Length, content.start, name) ||
+        !Succeeded(name, fstat(file.fd, &old) == 0)) {
         status = FileStatus::CannotOpen;
-    } else if (Update(start)) {
-        status = Replace(name, file, start);
+    } else {
+        content.restAt = static_cast<off_t>(content.start.size());
+        content.oldLength = old.st_size;
+        if (Update(content.start)) {
+            status = Replace(name, file, content);
+        }
     }
     if (close(file.fd) != 0 && status == FileStatus::Done) {
         ReportError(name);

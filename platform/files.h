@@ -25,8 +25,8 @@ enum class FileStatus { Done, CannotOpen, CannotClose };
 // what follows them is never read, however long the file.
 FileStatus ReadDataFileStart(const char *name, size_t Length, std::vector<unsigned char> &bytes);
 
-// The new start of a file from its start as it is now (changed in place, keeping its length);
-// false leaves the file as it is.
+// The new start of a file from its start as it is now; false leaves the file as it is. The start
+// may change its length only where nothing follows it (the whole file was read).
 using FileUpdate = bool (*)(std::vector<unsigned char> &start);
 
 // Rewrites the first Length bytes of an existing file that the user may write: under a lock

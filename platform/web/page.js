@@ -1,7 +1,8 @@
 // The page side of the web backend (run before the program starts): the canvas, pointer,
 // touch and keys, the tones, the program and the data files (fetched compressed, since many
-// hosts send .wasm and data files as they are) with the top-ten table kept in IndexedDB, what
-// a screen reader is told, the offline copy, and the page shown when the program ends.
+// hosts send .wasm and data files as they are) with the top-ten tables and the settings kept in
+// IndexedDB, what a screen reader is told, the offline copy, and the page shown when the program
+// ends.
 'use strict';
 
 (function () {
@@ -9,16 +10,18 @@
   const GameFolder = '/cribbage';  // the program's current folder: its data files
   const ShippedFolder = '/shipped';  // what came with the page
   const StoredFolder = '/stored';    // kept in IndexedDB
-  const KeptFiles = ['TopTenC.dat'];  // the files the program rewrites
-  // What a stored file must be for the program to use it, and its name for the player: the
-  // top-ten table is read as its first 60 bytes (textscreens/topten.cpp). Another kept file is
-  // usable as any file, and named by its name.
-  const Usable = {'TopTenC.dat': {shortest: 60, what: 'The top-ten table'}};
+  // The files the program rewrites (the top-ten tables of both levels and the settings), each
+  // with the shipped file that seeds it, the fewest bytes it is used with (a top-ten table is
+  // read as its first 60, textscreens/topten.cpp) and its name for the player.
+  const KeptFiles = [['TopTenC.dat', 'TopTenC.dat', 60, 'The top-ten table'],
+                     ['TopTenX.dat', 'TopTenC.dat', 60, "The expert's top-ten table"],
+                     ['OptionsC.dat', 'OptionsC.dat', 0, 'The settings file']];
   const SetAside = '.set-aside-';  // the stored file kept under another name
   // What the page fetches, and where the program finds it; a .gz file is unpacked here.
   const DataFiles = [['CRDDKCRI.dat.gz', GameFolder + '/CRDDKCRI.dat'],
                      ['instrcr.dat.gz', GameFolder + '/instrcr.dat'],
-                     ['TopTenC.dat', ShippedFolder + '/TopTenC.dat']];
+                     ['TopTenC.dat', ShippedFolder + '/TopTenC.dat'],
+                     ['OptionsC.dat', ShippedFolder + '/OptionsC.dat']];
 
   const canvas = document.getElementById('screen');
   const context = canvas.getContext('2d');
@@ -281,12 +284,11 @@
     });
   }
   // Why a stored entry cannot be used, or '' when it can.
-  function unusable(name, stored) {
+  function unusable(stored, shortest) {
     if (unreadable.has(stored)) return 'could not be read';
     const stat = FS.stat(stored);
     if (FS.isDir(stat.mode)) return 'was a folder, not a file';
     if (!FS.isFile(stat.mode)) return 'was not a file';
-    const shortest = (Usable[name] || {shortest: 0}).shortest;
     if (stat.size === 0 && shortest > 0) return 'was empty';
     if (stat.size < shortest) return `was cut short (${stat.size} bytes)`;
     return '';
@@ -297,15 +299,15 @@
   function takeStoredFiles() {
     const told = [];
     let setAside = false;
-    for (const name of KeptFiles) {
+    for (const [name, , shortest, said] of KeptFiles) {
       const stored = StoredFolder + '/' + name;
       if (!exists(stored) && !unreadable.has(stored)) continue;
-      const why = unusable(name, stored);
+      const why = unusable(stored, shortest);
       if (!why) {
         copy(stored, GameFolder + '/' + name);
         continue;
       }
-      const what = (Usable[name] || {what: name}).what + ' kept in this browser ' + why;
+      const what = said + ' kept in this browser ' + why;
       unreadable.delete(stored);
       const aside = name + SetAside + new Date().toISOString().replace(/:/g, '-');
       try {
@@ -320,7 +322,7 @@
     if (told.length > 0) showStatus(told.join(' '));
   }
   function seedFiles() {
-    for (const name of KeptFiles) copy(ShippedFolder + '/' + name, GameFolder + '/' + name);
+    KeptFiles.forEach(([name, seed]) => copy(ShippedFolder + '/' + seed, GameFolder + '/' + name));
     takeStoredFiles();
     FS.chdir(GameFolder);
     keepOffline();
@@ -344,7 +346,7 @@
   }
   async function storeFiles() {
     if (storageWorks) {
-      for (const name of KeptFiles) copy(GameFolder + '/' + name, StoredFolder + '/' + name);
+      KeptFiles.forEach(([name]) => copy(GameFolder + '/' + name, StoredFolder + '/' + name));
       if (await syncfs(false)) return 1;
     }
     showStatus('The top ten could not be saved in this browser.');

@@ -44,9 +44,12 @@ if [ "${2:-}" = --two-at-once ]; then
     kill "${pids[@]}"
     wait "${pids[@]}" 2>/dev/null || true
     folder=$home/.local/share/cribbage
-    [ "$(ls -A "$folder" | tr '\n' ' ')" = "CRDDKCRI.dat TopTenC.dat instrcr.dat " ] ||
+    [ "$(ls -A "$folder" | tr '\n' ' ')" = "CRDDKCRI.dat OptionsC.dat TopTenC.dat TopTenX.dat instrcr.dat " ] ||
       fail "round $round: the folder holds $(ls -A "$folder")"
     cmp -s "$template" "$folder/TopTenC.dat" || fail "round $round: the table is not whole"
+    cmp -s "$template" "$folder/TopTenX.dat" || fail "round $round: the expert's table is not whole"
+    cmp -s "${template%/*}/OptionsC.template" "$folder/OptionsC.dat" ||
+      fail "round $round: the settings are not whole"
   done
   exit 0
 fi
@@ -128,7 +131,7 @@ for variable in HOME XDG_DATA_HOME; do
     folder=$place/$odd/cribbage
   fi
   [ "$status" = 1 ] || fail "backslash in $variable: status $status: $(cat "$work/err")"
-  [ "$(ls -A "$folder" | tr '\n' ' ')" = "CRDDKCRI.dat TopTenC.dat instrcr.dat " ] ||
+  [ "$(ls -A "$folder" | tr '\n' ' ')" = "CRDDKCRI.dat OptionsC.dat TopTenC.dat TopTenX.dat instrcr.dat " ] ||
     fail "backslash in $variable: $folder holds $(ls -A "$folder" 2>&1)"
   [ "$(ls -A "$place")" = "$odd" ] || fail "backslash in $variable: made $(ls -A "$place")"
   [ ! -e "$work/asking-$variable" ] || fail "backslash in $variable: made its HOME"
@@ -147,6 +150,13 @@ status=0
 grep -q "^cribbage: no process can be started: the limit on your processes" "$work/err" ||
   fail "process limit: not said so: $(cat "$work/err")"
 ! grep -q "Cannot fork" "$work/err" || fail "process limit: the shell's message: $(cat "$work/err")"
+
+# The options reach the game: a level it does not know is refused by the game itself.
+home=$work/options
+args=(--level hard)
+status=$(run "$work" HOME="$home")
+[ "$status" = 2 ] || fail "--level hard: status $status: $(cat "$work/err")"
+grep -q 'unknown level' "$work/err" || fail "--level hard: not the game's refusal: $(cat "$work/err")"
 
 # --help and --version answer and make nothing; the help says where the files are kept.
 home=$work/asking
