@@ -662,7 +662,7 @@ TEST(DamagedSettings, EachGivesTheDefaultsOrWhatItHoldsAndNothingElseChanges) {
         othersAfter.erase(Settings);
         EXPECT_TRUE(othersAfter == others) << "another data file changed";
         for (const std::string &name : Listing()) {
-            EXPECT_EQ(name.rfind("OptionsC.dat.", 0), std::string::npos) << name << " was left";
+            EXPECT_EQ(name.rfind(".cribbage-rewrite.", 0), std::string::npos) << name << " was left";
         }
     }
 }
