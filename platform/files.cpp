@@ -112,7 +112,7 @@ bool WriteStart(int fd, const std::vector<unsigned char> &start, const char *nam
 
 // The next piece of data at or after From, up to End: [begin, stop). False when only holes are
 // left. Where the file system cannot tell its holes, all of it is taken as data.
-bool NextData(int fd, off_t from, off_t end, off_t &begin, off_t &stop) {
+bool NextData([[maybe_unused]] int fd, off_t from, off_t end, off_t &begin, off_t &stop) {
     begin = from;
     stop = end;
 #ifdef SEEK_DATA
@@ -131,8 +131,8 @@ bool NextData(int fd, off_t from, off_t end, off_t &begin, off_t &stop) {
 
 // Bytes At to Stop of From into To, Shift bytes further on.
 bool CopyPiece(int from, int to, off_t at, off_t stop, off_t shift, const char *name) {
-    constexpr off_t MostAtOnce = 1 << 30;
 #ifdef __linux__
+    constexpr off_t MostAtOnce = 1 << 30;
     // Done by the kernel (shared blocks, where the file system can) without passing through the
     // process; where it cannot between these two files, the process copies below.
     while (at < stop) {
