@@ -299,7 +299,8 @@
   function takeStoredFiles() {
     const told = [];
     let setAside = false;
-    for (const [name, , shortest, said] of KeptFiles) {
+    for (const kept of KeptFiles) {
+      const [name, shortest, said] = [kept[0], kept[2], kept[3]];
       const stored = StoredFolder + '/' + name;
       if (!exists(stored) && !unreadable.has(stored)) continue;
       const why = unusable(stored, shortest);
