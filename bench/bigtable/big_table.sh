@@ -50,6 +50,15 @@ peak() {
   awk '/VmHWM/ { printf "%.0f MB", $2 / 1024 }' "/proc/$game/status"
   echo 5 >"/proc/$game/clear_refs"
 }
+# Presses the key; says how long it took until the text screen's frame stood in the row, and
+# the most memory held meanwhile.
+measure() {
+  local start shown
+  start=$(now)
+  xdotool key "$1"
+  shown=$(red_row "$start" "$2") || ended
+  echo "$3 after $shown, $(peak) at most"
+}
 disk() { du -h --apparent-size TopTenC.dat | cut -f1 | tr -d '\n'; echo -n " long, $(du -h TopTenC.dat | cut -f1) on the disk"; }
 
 echo "table: $(disk)"
@@ -60,21 +69,12 @@ xdotool windowfocus --sync "$wid"
 sleep 2
 xdotool key space
 sleep 1
-start=$(now)
-xdotool key b
-shown=$(red_row "$start" 3) || ended
-echo "BIG WINNERS: the table shown after $shown, $(peak) at most"
+measure b 3 "BIG WINNERS: the table shown"
 xdotool key Return
 sleep 1
-start=$(now)
-xdotool key e
-shown=$(red_row "$start" 6) || ended
-echo "EXIT GAME: the initials asked for after $shown, $(peak) at most"
+measure e 6 "EXIT GAME: the initials asked for"
 xdotool type abc
-start=$(now)
-xdotool key Return
-shown=$(red_row "$start" 3) || ended
-echo "the save: the new table shown after $shown, $(peak) at most"
+measure Return 3 "the save: the new table shown"
 xdotool key Return
 status=0
 wait "$game" || status=$?
