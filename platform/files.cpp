@@ -108,7 +108,8 @@ bool WriteStart(int fd, const std::vector<unsigned char> &start, const char *nam
 }
 
 // ---- what follows the start of a rewritten file, copied piece by piece from the old file to
-// the same places of the new one: only its data is copied, its holes stay holes.
+// the new one (as far further on as the new start is longer): only its data is copied, its holes
+// stay holes.
 
 // The next piece of data at or after From, up to End: [begin, stop). False when only holes are
 // left. Where the file system cannot tell its holes, all of it is taken as data.
