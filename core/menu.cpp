@@ -4,6 +4,7 @@
 
 #include "core/cycle.h"
 #include "core/gamestate.h"
+#include "core/tally.h"
 #include "display/layout.h"
 #include "display/pictures.h"
 #include "platform/console.h"
@@ -108,6 +109,7 @@ void ToggleSound(int XMenu, int YMenu) {
 // The end of the program: the session's wins are offered to the top-ten table first.
 [[noreturn]] void LeaveProgram() {
     sys::SetCloseHandler(nullptr); // closing the window from here on ends the program at once
+    TallyGameLeft();
     closegraph();
     DetermineIfInTopTen();
     BookKeeping();

@@ -758,7 +758,7 @@ TEST(OddTopTen, AFullDiskKeepsTheTableAndSaysWhy) {
     EXPECT_TRUE(Says(end.Run.Stderr, TopTen, "No space left on device"));
     const std::vector<std::string> inside = Unfields(end.Inside);
     ASSERT_EQ(inside.size(), 2u);
-    EXPECT_EQ(inside[0], "CRDDKCRI.dat TopTenC.dat filler instrcr.dat ")
+    EXPECT_EQ(inside[0], "CRDDKCRI.dat StatsC.dat TopTenC.dat filler instrcr.dat ")
         << "a file was left behind or removed";
     EXPECT_EQ(inside[1], std::string(before.begin(), before.end())) << "the table changed";
 }

@@ -2,6 +2,7 @@
 
 #include "core/cycle.h"
 #include "core/gamestate.h"
+#include "core/tally.h"
 #include "display/pictures.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
@@ -53,6 +54,7 @@ void ZeroGameState() {
         *value = 0;
     }
     Zero(TopTen);
+    ThisGame = {};
 }
 
 } // namespace
