@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -75,7 +76,7 @@ void EncodeLevel(std::ostringstream &Out, const LevelRecord &Level) {
 // The text line by line, each the name and whole numbers in a range, as the encoder writes them.
 class Reader {
   public:
-    explicit Reader(const std::string &Text) : Text_(Text) {}
+    explicit Reader(std::string Text) : Text_(std::move(Text)) {}
 
     // The next line, when it is Name followed by exactly Count numbers (Count -1: any number).
     bool Next(const std::string &Name, std::vector<std::int64_t> &Numbers, int Count) {
@@ -119,7 +120,7 @@ class Reader {
         return true;
     }
 
-    const std::string &Text_;
+    const std::string Text_;
     size_t At_ = 0;
 };
 
@@ -262,8 +263,8 @@ bool DecodeRecord(const std::string &Text, Record &Counts) {
     return true;
 }
 
-RecordState ReadRecordFile(Record &Counts) {
-    DataFile *File = OpenDataFile(StatisticsFile);
+RecordState ReadRecordFile(Record &Counts, const char *Name) {
+    DataFile *File = OpenDataFile(Name);
     if (File == nullptr) {
         return RecordState::CannotOpen;
     }

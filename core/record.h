@@ -63,7 +63,7 @@ constexpr size_t MaxRecordSize = 4096;
 
 // The statistics file as it is now.
 enum class RecordState { Read, CannotOpen, Damaged };
-RecordState ReadRecordFile(Record &Counts);
+RecordState ReadRecordFile(Record &Counts, const char *Name = StatisticsFile);
 
 // Rewrites the file with the files service's safe rewrite: Change is applied to the record the
 // file holds under the lock. A damaged or foreign file is left as it is (Damaged); so is one

@@ -44,7 +44,7 @@ std::string Best(const char *What, const BestCount &Count) {
     for (int i = 0; i < 4; i++) {
         Cards += CardName(Count.Cards[i]) + " ";
     }
-    return Format("%s %3d  %s starter %s", What, Count.Points, Cards.c_str(),
+    return Format("%s %3d  %sstarter %s", What, Count.Points, Cards.c_str(),
                   CardName(Count.Cards[4]).c_str());
 }
 
@@ -131,12 +131,12 @@ std::string CardName(int Card) {
 std::vector<std::string> DescribeLevel(const LevelRecord &C) {
     const std::int64_t Hands = C.DealerHands + C.PoneHands;
     return {
-        Format("Games played %5lld  won %lld  lost %lld", Whole(C.Games), Whole(C.Won),
+        Format("Games played %4lld  won %lld  lost %lld", Whole(C.Games), Whole(C.Won),
                Whole(C.Lost)),
-        Format("Win share %8s  abandoned %lld", Share(C.Won, C.Games).c_str(), Whole(C.Abandoned)),
-        Format("Wins in a row %4lld  longest %lld", Whole(C.Run), Whole(C.LongestRun)),
-        Format("Skunks given %5lld  taken %lld", Whole(C.SkunksGiven), Whole(C.SkunksTaken)),
-        Format("Hands %11lld  peg   hand  crib", Whole(Hands)),
+        Format("Win share %7s  abandoned %lld", Share(C.Won, C.Games).c_str(), Whole(C.Abandoned)),
+        Format("Wins in a row %3lld  longest %lld", Whole(C.Run), Whole(C.LongestRun)),
+        Format("Skunks given %4lld  taken %lld", Whole(C.SkunksGiven), Whole(C.SkunksTaken)),
+        Format("Hands %11lld %5s %6s %5s", Whole(Hands), "peg", "hand", "crib"),
         Format(" as dealer %6lld %5s %6s %5s", Whole(C.DealerHands),
                Average(C.DealerPegging, C.DealerHands).c_str(),
                Average(C.DealerHand, C.DealerHands).c_str(),

@@ -5,6 +5,7 @@
 //   cribtool discard --dealer house|player C1 .. C6
 //   cribtool play [--series "C C ..."] C1 [C2 C3 C4]
 //   cribtool advise [--dealer player|house] [--tsv] C1 .. C6
+//   cribtool stats-file [--tsv] FILE
 //   cribtool --help, cribtool COMMAND --help, cribtool --version
 // Bad input: one line on stderr, exit status 2, nothing on stdout.
 #include "core/gamestate.h"
@@ -12,6 +13,7 @@
 #include "house/inseat.h"
 #include "house/keep.h"
 #include "rules/handscore.h"
+#include "textscreens/statistics.h"
 #include "tools/cribtool/cardtext.h"
 #include "tools/cribtool/stats.h"
 
@@ -26,7 +28,7 @@
 
 namespace {
 
-const char *const Commands = "count, stats, keep, discard, play, advise";
+const char *const Commands = "count, stats, keep, discard, play, advise, stats-file";
 
 // What each command takes and prints, for --help.
 struct CommandHelp {
@@ -69,6 +71,13 @@ const CommandHelp Help[] = {
      "  --dealer  who deals (player, the default: the crib is yours)\n"
      "  --tsv     tab-separated, for scripts: discard keep hand crib net house\n"
      "Prints a header line and one line each lay-away.\n"},
+    {"stats-file", "a player's record kept by the game",
+     "usage: cribtool stats-file [--tsv] FILE\n"
+     "The statistics file the game keeps (StatsC.dat beside the top-ten table), as the\n"
+     "STATISTICS screen shows it: a page a level.\n"
+     "  --tsv  tab-separated, for scripts: level item value, one line each item of the\n"
+     "         file (cards by name; the gaps in 1/45540 points)\n"
+     "A file that is damaged or of another version is refused (exit status 2).\n"},
 };
 
 std::string GeneralHelp() {
@@ -302,6 +311,52 @@ std::string Advise(const Words &Input) {
     return Input.Has("--tsv") ? AdviceTsv(Values, UserDeals) : AdviceTable(Values, UserDeals);
 }
 
+// The file's own items, one a line after their level, the cards of the best counts by name.
+std::string RecordTsv(const Record &Counts) {
+    std::istringstream In(EncodeRecord(Counts));
+    std::string Out = "level\titem\tvalue\n", Line, Level;
+    std::getline(In, Line); // the heading
+    while (std::getline(In, Line)) {
+        std::istringstream Words(Line);
+        std::string Name, Value, Values;
+        Words >> Name;
+        if (Name == "level") {
+            Words >> Level;
+            continue;
+        }
+        for (int i = 0; Words >> Value; i++) {
+            const bool IsCard = Name.rfind("best-", 0) == 0 && i > 0 && Value != "0";
+            Values += (i > 0 ? " " : "") + (IsCard ? CardText(std::stoi(Value)) : Value);
+        }
+        Out += Level + "\t" + Name + "\t" + Values + "\n";
+    }
+    return Out;
+}
+
+std::string StatsFile(const Words &Input) {
+    if (Input.Cards.size() != 1) {
+        throw InputError("stats-file needs one file, got " + std::to_string(Input.Cards.size()));
+    }
+    const std::string &Name = Input.Cards[0];
+    Record Counts;
+    const RecordState State = ReadRecordFile(Counts, Name.c_str());
+    if (State != RecordState::Read) {
+        throw InputError(Name + (State == RecordState::Damaged ? " is damaged or of another version"
+                                                               : " cannot be read"));
+    }
+    if (Input.Has("--tsv")) {
+        return RecordTsv(Counts);
+    }
+    std::string Out;
+    for (Level Which : {Level::Standard, Level::Expert}) {
+        Out += (Out.empty() ? "" : "\n") + LevelName(Which) + " LEVEL\n";
+        for (const std::string &Line : DescribeLevel(RecordOf(Counts, Which))) {
+            Out += Line + "\n";
+        }
+    }
+    return Out;
+}
+
 std::string Run(const std::vector<std::string> &Args) {
     if (Args.empty()) {
         throw InputError(std::string("no command given (") + Commands + ")");
@@ -334,6 +389,9 @@ std::string Run(const std::vector<std::string> &Args) {
     }
     if (Command == "advise") {
         return Advise(Split(Command, Rest, {"--tsv"}, {"--dealer"}));
+    }
+    if (Command == "stats-file") {
+        return StatsFile(Split(Command, Rest, {"--tsv"}, {}));
     }
     throw InputError("unknown command \"" + Shortened(Command) + "\" (" + Commands + ")");
 }
