@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int FirstLine = 8, KeysRow = 19, FirstColumn = 23, CentreColumn = 41;
+constexpr int TitleRow = 6, FirstLine = 9, KeysRow = 21, FirstColumn = 23, CentreColumn = 41;
 
 std::string Format(const char *Pattern, ...) __attribute__((format(printf, 1, 2)));
 std::string Format(const char *Pattern, ...) {
@@ -70,11 +70,11 @@ void Write(int Row, const std::string &Text) {
 void DrawPage(RecordState State, const Record &Counts, Level Which, const std::string &Notice) {
     clrscr();
     DrawTextFrame(20, 3, 40, 18, WhiteOnRed);
-    Centre(5, "STATISTICS");
+    Centre(TitleRow, "STATISTICS");
     std::vector<std::string> Lines;
     std::string Keys = "R: start the counts again";
     if (State == RecordState::Read) {
-        Centre(6, LevelName(Which) + " LEVEL");
+        Centre(TitleRow + 1, LevelName(Which) + " LEVEL");
         Lines = DescribeLevel(Counts.Levels[Which == Level::Expert ? 1 : 0]);
         Keys = "<PgDn> <PgUp> level, R start again";
     } else if (State == RecordState::Damaged) {

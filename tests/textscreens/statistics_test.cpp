@@ -56,12 +56,12 @@ TEST_F(StatisticsScreen, ShowsEachLevelOnAPageOfItsOwnInTheTopTenFrame) {
             EXPECT_EQ(Standard[80 * y + x].attribute, WhiteOnRed) << x << "," << y;
         }
     }
-    EXPECT_EQ(Trimmed(Row(0, 4)), "STATISTICS");
-    EXPECT_EQ(Trimmed(Row(0, 5)), "STANDARD LEVEL");
+    EXPECT_EQ(Trimmed(Row(0, 5)), "STATISTICS");
+    EXPECT_EQ(Trimmed(Row(0, 6)), "STANDARD LEVEL");
     const std::vector<std::string> Lines = DescribeLevel(Played().Levels[0]);
     for (size_t i = 0; i < Lines.size(); i++) {
         EXPECT_EQ(
-            Cells(Standard, 7 + static_cast<int>(i), 22, 21 + static_cast<int>(Lines[i].size())),
+            Cells(Standard, 8 + static_cast<int>(i), 22, 21 + static_cast<int>(Lines[i].size())),
             Lines[i]);
     }
     EXPECT_EQ(Lines[0], "Games played    3  won 2  lost 1");
@@ -71,9 +71,9 @@ TEST_F(StatisticsScreen, ShowsEachLevelOnAPageOfItsOwnInTheTopTenFrame) {
     EXPECT_EQ(Lines[7], "Best hand  24  4D 4H 4S 4C starter 3H");
     EXPECT_EQ(Lines[10], "Lay-aways gave up 0.50, last 2 0.50");
     EXPECT_EQ(Trimmed(Cells(Standard, 19, 21, 59)), "Press <cr> to quit");
-    EXPECT_EQ(Trimmed(Row(2, 5)), "EXPERT LEVEL");
-    EXPECT_EQ(Trimmed(Row(2, 7)), "Games played    1  won 0  lost 1");
-    EXPECT_EQ(Trimmed(Row(4, 5)), "STANDARD LEVEL");
+    EXPECT_EQ(Trimmed(Row(2, 6)), "EXPERT LEVEL");
+    EXPECT_EQ(Trimmed(Row(2, 8)), "Games played    1  won 0  lost 1");
+    EXPECT_EQ(Trimmed(Row(4, 6)), "STANDARD LEVEL");
     for (const std::string &Line : Lines) {
         EXPECT_LE(Line.size(), static_cast<size_t>(StatisticsLineWidth)) << Line;
     }
@@ -86,8 +86,8 @@ TEST_F(StatisticsScreen, OpensAtTheLevelInForceAndATapPagesOnThenLeaves) {
     EXPECT_EQ(Run(ShowStatistics), -1);
     std::vector<std::string> Pages; // the level shown, at each change
     for (size_t i = 0; i < shots.size(); i++) {
-        if (Pages.empty() || Pages.back() != Trimmed(Row(i, 5))) {
-            Pages.push_back(Trimmed(Row(i, 5)));
+        if (Pages.empty() || Pages.back() != Trimmed(Row(i, 6))) {
+            Pages.push_back(Trimmed(Row(i, 6)));
         }
     }
     EXPECT_EQ(Pages, (std::vector<std::string>{"EXPERT LEVEL", "STANDARD LEVEL", "EXPERT LEVEL"}));
@@ -98,11 +98,11 @@ TEST_F(StatisticsScreen, StartsALevelsCountsAgainOnlyWhenTheQuestionIsAnsweredYe
     SavePictureAt(1, "statistics_question");
     EXPECT_EQ(Run(ShowStatistics), -1);
     ASSERT_EQ(shots.size(), 7u);
-    EXPECT_EQ(Trimmed(Row(1, 18)), "Start the STANDARD counts again? Y/N");
-    EXPECT_EQ(Trimmed(Row(2, 7)), "Games played    3  won 2  lost 1") << "N keeps the counts";
-    EXPECT_EQ(Trimmed(Row(5, 18)), "Start the EXPERT counts again? Y/N");
-    EXPECT_EQ(Trimmed(Row(6, 18)), "The counts start again.");
-    EXPECT_EQ(Trimmed(Row(6, 7)), "Games played    0  won 0  lost 0");
+    EXPECT_EQ(Trimmed(Row(1, 20)), "Start the STANDARD counts again? Y/N");
+    EXPECT_EQ(Trimmed(Row(2, 8)), "Games played    3  won 2  lost 1") << "N keeps the counts";
+    EXPECT_EQ(Trimmed(Row(5, 20)), "Start the EXPERT counts again? Y/N");
+    EXPECT_EQ(Trimmed(Row(6, 20)), "The counts start again.");
+    EXPECT_EQ(Trimmed(Row(6, 8)), "Games played    0  won 0  lost 0");
     Record Expected = Played();
     Expected.Levels[1] = {};
     EXPECT_EQ(ReadBytes(StatisticsFile), EncodeRecord(Expected));
@@ -114,25 +114,25 @@ TEST_F(StatisticsScreen, ADamagedFileIsSaidSoAndLeftUntilTheCountsStartAgain) {
     Keys(std::vector<int>{Enter});
     SavePictureAt(0, "statistics_damaged");
     EXPECT_EQ(Run(ShowStatistics), -1);
-    EXPECT_EQ(Trimmed(Row(0, 7)), "StatsC.dat is damaged, or was");
-    EXPECT_EQ(Trimmed(Row(0, 18)), "R: start the counts again");
+    EXPECT_EQ(Trimmed(Row(0, 8)), "StatsC.dat is damaged, or was");
+    EXPECT_EQ(Trimmed(Row(0, 20)), "R: start the counts again");
     EXPECT_EQ(ReadBytes(StatisticsFile), Damaged);
 
     const size_t Before = shots.size();
     Keys(Typed("ry") + std::vector<int>{Enter});
     EXPECT_EQ(Run(ShowStatistics), -1);
     ASSERT_EQ(shots.size(), Before + 3);
-    EXPECT_EQ(Trimmed(Row(Before + 1, 18)), "Start all the counts again? Y/N");
+    EXPECT_EQ(Trimmed(Row(Before + 1, 20)), "Start all the counts again? Y/N");
     EXPECT_EQ(ReadBytes(StatisticsFile), EncodeRecord(Record{}));
-    EXPECT_EQ(Trimmed(Row(Before + 2, 5)), "STANDARD LEVEL");
-    EXPECT_EQ(Trimmed(Row(Before + 2, 18)), "The counts start again.");
+    EXPECT_EQ(Trimmed(Row(Before + 2, 6)), "STANDARD LEVEL");
+    EXPECT_EQ(Trimmed(Row(Before + 2, 20)), "The counts start again.");
 }
 
 TEST_F(StatisticsScreen, AFileThatCannotBeOpenedIsSaidSoAndNothingIsMade) {
     std::filesystem::remove(StatisticsFile);
     Keys(Typed("ry") + std::vector<int>{Enter});
     EXPECT_EQ(Run(ShowStatistics), -1);
-    EXPECT_EQ(Trimmed(Row(0, 7)), "StatsC.dat cannot be opened");
+    EXPECT_EQ(Trimmed(Row(0, 8)), "StatsC.dat cannot be opened");
     EXPECT_FALSE(std::filesystem::exists(StatisticsFile));
 }
 
