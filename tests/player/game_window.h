@@ -42,8 +42,9 @@ class GameWindowTopTen : public testing::Test {
     // fitted; sound_item and new_game_item in the menu on the title page, menu_button and
     // exit_item in the game. The game is over when a side's front peg stands in the game hole
     // (a total of 121 or more); at the next game's lay-away, every peg back at its start (seen
-    // in nextgame.png), the menu opens. Checks that a side won and that the table holds the
-    // session.
+    // in nextgame.png), the menu opens. The table as each lay-away of the game waited is kept
+    // in handN.png (N from 1; a lay-away looked at twice is there twice), and as the game ended
+    // in final.png. Checks that a side won and that the table holds the session.
     void PlayAWholeGame(const std::string &Controls);
 
     // What is wrong with the table after a session of Won games left with the initials ABC.
