@@ -1,6 +1,7 @@
 // Whole games against the computer, played by a scripted user who looks at the table and clicks
 // its hot areas as a person does: one click at a time, each while the game waits for the mouse.
 #include "harness.h"
+#include "record_ledger.h"
 
 #include "tests/support/program.h"
 #include "tests/support/random.h"
@@ -611,7 +612,11 @@ GamesRun PlayGames(unsigned Seed, int Games) {
     headless::SetEpochSeconds(1'700'000'000L + Seed * 7919L);
     headless::SetTimeLimitMs(6UL * 3600 * 1000);
     GameUser user(Seed, Games);
-    headless::SetPollCallback([&user] { user.Poll(); });
+    RecordLedger ledger;
+    headless::SetPollCallback([&user, &ledger] {
+        ledger.Poll();
+        user.Poll();
+    });
     headless::QueueKey(0, ' '); // the title page's key
     int status = -1;
     try {
@@ -628,6 +633,10 @@ GamesRun PlayGames(unsigned Seed, int Games) {
     TempBuf = nullptr;
     EXPECT_EQ(status, 0) << "seed " << Seed;
     EXPECT_GE(user.GamesEnded, Games) << "seed " << Seed;
+    Record counted;
+    EXPECT_EQ(ReadRecordFile(counted), RecordState::Read);
+    EXPECT_EQ(EncodeRecord(counted), EncodeRecord(ledger.Expected()))
+        << "seed " << Seed << ": the statistics file is not the record of the games played";
 
     // No tone while the sound was off.
     for (const auto &t : headless::Tones()) {
