@@ -6,6 +6,7 @@
 #include "house/discard.h"
 #include "tests/support/cardnames.h"
 #include "tests/support/showcount.h"
+#include "textscreens/statistics.h"
 
 #include <gtest/gtest.h>
 
@@ -413,8 +414,7 @@ TEST(StatisticsGap, IsTheAdvisersDifferenceBetweenTheBestRowAndTheCardsLaidAway)
         {"AS 2S 3S KD QH 7C", "house", Dealer::House},
     };
     for (const auto &c : Cases) {
-        const Result Advice =
-            RunTool(std::string("advise --tsv --dealer ") + c.Seat + " " + c.Six);
+        const Result Advice = RunTool(std::string("advise --tsv --dealer ") + c.Seat + " " + c.Six);
         ASSERT_EQ(Advice.Status, 0) << Advice.Err;
         std::vector<std::string> Rows = Lines(Advice.Out);
         ASSERT_EQ(Rows.size(), 16u);
@@ -457,15 +457,17 @@ TEST(StatsFile, PrintsARecordAndRefusesAnythingElse) {
 
     const Result Text = RunTool("stats-file " + Name);
     ASSERT_EQ(Text.Status, 0) << Text.Err;
-    const std::vector<std::string> Page = Lines(Text.Out);
-    ASSERT_EQ(Page.size(), 25u);
-    EXPECT_EQ(Page[0], "STANDARD LEVEL");
-    EXPECT_EQ(Page[13], "EXPERT LEVEL");
-    EXPECT_EQ(Page[14], "Games played    1  won 1  lost 0");
-    EXPECT_EQ(Page[15], "Win share    100%  abandoned 0");
-    EXPECT_EQ(Page[19], " as dealer      2  4.50  10.00  3.50");
-    EXPECT_EQ(Page[21], "Best hand  12  5D 5H JC TS starter 5S");
-    EXPECT_EQ(Page[24], "Lay-aways gave up 1.50, last 2 1.50");
+    // The screen's lines, a level after the other (their wording is the screen test's).
+    std::vector<std::string> Pages = {"STANDARD LEVEL"};
+    for (const std::string &Line : DescribeLevel(RecordOf(Counts, Level::Standard))) {
+        Pages.push_back(Line);
+    }
+    Pages.insert(Pages.end(), {"", "EXPERT LEVEL"});
+    for (const std::string &Line : DescribeLevel(Expert)) {
+        Pages.push_back(Line);
+    }
+    EXPECT_EQ(Lines(Text.Out), Pages);
+    EXPECT_EQ(Pages[21], "Best hand  12  5D 5H JC TS starter 5S");
 
     const Result Tsv = RunTool("stats-file --tsv " + Name);
     ASSERT_EQ(Tsv.Status, 0) << Tsv.Err;
