@@ -10,7 +10,6 @@
 namespace {
 
 constexpr const char *Heading = "cribbage statistics 1";
-const char *const LevelNames[NumLevels] = {"standard", "expert"};
 
 // The items of a level that are one number each, in the file's order; the best counts and the
 // gaps follow.
@@ -230,14 +229,18 @@ RecordState Rewrite(FileUpdate Update) {
 } // namespace
 
 LevelRecord &RecordOf(Record &Counts, Level Which) {
-    return Counts.Levels[Which == Level::Expert ? 1 : 0];
+    return Counts.Levels[static_cast<int>(Which)];
+}
+
+const LevelRecord &RecordOf(const Record &Counts, Level Which) {
+    return Counts.Levels[static_cast<int>(Which)];
 }
 
 std::string EncodeRecord(const Record &Counts) {
     std::ostringstream Out;
     Out << Heading << '\n';
     for (int i = 0; i < NumLevels; i++) {
-        Out << "level " << LevelNames[i] << '\n';
+        Out << "level " << PartOf(static_cast<Level>(i)).Name << '\n';
         EncodeLevel(Out, Counts.Levels[i]);
     }
     return Out.str();
@@ -251,7 +254,7 @@ bool DecodeRecord(const std::string &Text, Record &Counts) {
     Record Read;
     std::vector<std::int64_t> Numbers;
     for (int i = 0; i < NumLevels; i++) {
-        if (!In.Next(std::string("level ") + LevelNames[i], Numbers, 0) ||
+        if (!In.Next(std::string("level ") + PartOf(static_cast<Level>(i)).Name, Numbers, 0) ||
             !DecodeLevel(In, Read.Levels[i])) {
             return false;
         }

@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-constexpr int NumLevels = 2;
+constexpr int NumLevels = 2;      // Level::Standard and Level::Expert, in the file in that order
 constexpr int NumRecentGaps = 20; // the lay-aways the recent average covers
 constexpr const char *StatisticsFile = "StatsC.dat";
 constexpr int SkunkLine = 91; // a loser short of it is skunked
@@ -52,6 +52,7 @@ struct Record {
 };
 
 LevelRecord &RecordOf(Record &Counts, Level Which);
+const LevelRecord &RecordOf(const Record &Counts, Level Which);
 
 // The file's text for a record, and back: false (Counts unchanged) when the text is no record
 // of this version, damaged or foreign.

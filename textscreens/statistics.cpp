@@ -75,7 +75,7 @@ void DrawPage(RecordState State, const Record &Counts, Level Which, const std::s
     std::string Keys = "R: start the counts again";
     if (State == RecordState::Read) {
         Centre(TitleRow + 1, LevelName(Which) + " LEVEL");
-        Lines = DescribeLevel(Counts.Levels[Which == Level::Expert ? 1 : 0]);
+        Lines = DescribeLevel(RecordOf(Counts, Which));
         Keys = "<PgDn> <PgUp> level, R start again";
     } else if (State == RecordState::Damaged) {
         Lines = {std::string(StatisticsFile) + " is damaged, or was",
@@ -117,7 +117,11 @@ std::string AskToRestart(RecordState State, Level Which) {
 } // namespace
 
 std::string LevelName(Level Which) {
-    return Which == Level::Expert ? "EXPERT" : "STANDARD";
+    std::string Name = PartOf(Which).Name;
+    for (char &c : Name) {
+        c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    }
+    return Name;
 }
 
 std::string CardName(int Card) {
