@@ -8,8 +8,11 @@
 #include "core/gamestate.h"
 #include "core/record.h"
 #include "display/layout.h"
+#include "platform/console.h"
 #include "platform/font8x8.h"
 #include "platform/graphics.h"
+#include "platform/headless.h"
+#include "textscreens/statistics.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +28,19 @@ namespace {
 namespace fs = std::filesystem;
 
 // The controls of a whole game played with keys only: S and N in the menu; L and the first card
-// (1), after H once; P and the card places; G; M opens the menu and E leads to the initials.
+// (1), after H once; P and the card places; G; M opens the menu, T shows STATISTICS (kept in
+// statistics.png), Enter leaves it, and E leads to the initials.
 const std::string KeyControls = game_window::KeyPresses + std::string(R"SH(
 sound_item() { press s; }
+exit_item() {
+  press t
+  until_shows 164 96 AA0000 "statistics frame"
+  sleep 0.5
+  import -window "$wid" statistics.png
+  press Return
+  until_shows 268 360 5555FF "the menu on the title place"
+  press e
+}
 hinted=
 lay_away_button() {
   if [ -z "$hinted" ]; then
@@ -159,13 +172,45 @@ void CheckRecord(const fs::path &Dir, bool Won) {
     EXPECT_EQ(EncodeRecord({{L, {}}}), EncodeRecord(Counts)) << "the expert level untouched";
 }
 
+// The STATISTICS page the window showed before EXIT GAME (when the game then left was not yet
+// counted as abandoned) is the page the screen draws from the file, pixel for pixel but for
+// the row of the text cursor.
+void CheckStatisticsShown(const fs::path &Dir) {
+    Record Counts;
+    const std::vector<unsigned char> Bytes = support::ReadBytes(Dir / StatisticsFile);
+    ASSERT_TRUE(DecodeRecord(std::string(Bytes.begin(), Bytes.end()), Counts));
+    Counts.Levels[0].Abandoned--;
+    const support::TempFolder Folder;
+    const std::string Text = EncodeRecord(Counts);
+    support::WriteBytes(StatisticsFile, {Text.begin(), Text.end()});
+    headless::Reset();
+    ClearGameState();
+    textmode(C80);
+    headless::QueueKey(headless::NowMs(), 13);
+    ShowStatistics();
+    ASSERT_TRUE(headless::SavePng("drawn.png"));
+    support::RgbPicture Drawn;
+    ASSERT_TRUE(support::ReadPng("drawn.png", Drawn));
+    const support::WindowShot Shown(Dir / "statistics.png");
+    constexpr int CursorRowTop = 40 + 16 * 19, CursorRowBottom = CursorRowTop + 15;
+    int Differ = 0;
+    for (int y = 0; y < 480; y++) {
+        for (int x = 0; x < 640 && (y < CursorRowTop || y > CursorRowBottom); x++) {
+            Differ += Drawn.At(x, y) != Shown.At(x, y);
+        }
+    }
+    EXPECT_EQ(Differ, 0) << "the window's STATISTICS page is not the record's";
+    EXPECT_GT(Shown.Count(176, 136, 460, 320, 0xAAAAAA), 1000) << "no text on the page";
+}
+
 class KeyboardWindow : public game_window::GameWindowTopTen {};
 
 TEST_F(KeyboardWindow, AWholeGamePlayedWithKeysAlone) {
     PlayAWholeGame(KeyControls);
     const fs::path Shots = support::ArtifactsDir() / "keyboard_window";
     fs::create_directories(Shots);
-    for (const char *Shot : {"hint.png", "nextgame.png", "initials.png", "final.png"}) {
+    for (const char *Shot :
+         {"hint.png", "nextgame.png", "initials.png", "final.png", "statistics.png"}) {
         if (fs::exists(Dir / Shot)) {
             fs::copy_file(Dir / Shot, Shots / Shot, fs::copy_options::overwrite_existing);
         }
@@ -174,6 +219,7 @@ TEST_F(KeyboardWindow, AWholeGamePlayedWithKeysAlone) {
     EXPECT_GT(Hint.Count(223, 330, 415, 478, LightMagenta), 300) << "two cards framed by H";
     EXPECT_EQ(Hint.Count(0, 0, 639, 329, LightMagenta), 0) << "a frame beyond the fan";
     CheckRecord(Dir, support::ReadFile(Dir / "winner.txt") == "PLAYER\n");
+    CheckStatisticsShown(Dir);
 }
 
 } // namespace
