@@ -101,7 +101,8 @@ class Reader {
     }
 
   private:
-    // A decimal number at i, written as the encoder writes it (no plus, no leading zeros).
+    // A decimal number at i, written as the encoder writes it (no plus, no leading zeros, no
+    // minus zero).
     static bool Number(const std::string &Line, size_t &i, std::vector<std::int64_t> &Numbers) {
         const bool Negative = i < Line.size() && Line[i] == '-';
         const size_t First = i + (Negative ? 1 : 0);
@@ -111,7 +112,7 @@ class Reader {
             Value = Value * 10 + (Line[Last++] - '0');
         }
         if (Last == First || Value >= Huge || (Line[First] == '0' && Last - First > 1) ||
-            (Last < Line.size() && Line[Last] != ' ')) {
+            (Negative && Value == 0) || (Last < Line.size() && Line[Last] != ' ')) {
             return false;
         }
         Numbers.push_back(Negative ? -Value : Value);

@@ -85,6 +85,7 @@ TEST(StatisticsFile, DamagedOrForeignTextsAreRefused) {
         {"a leading zero", Replaced("games 7", "games 07")},
         {"a plus", Replaced("games 7", "games +7")},
         {"a negative count", Replaced("abandoned 2", "abandoned -2")},
+        {"minus zero", Replaced("best-hand -1 0 0 0 0 0", "best-hand -1 -0 0 0 0 0")},
         {"a letter", Replaced("abandoned 2", "abandoned 2x")},
         {"a count beyond any game", Replaced("abandoned 2", "abandoned 99999999999999999999")},
         {"won and lost not the games", Replaced("won 4", "won 5")},
