@@ -623,16 +623,26 @@ const SettingsCase SettingsCases[] = {
      "no new file can be made beside it (Permission denied): it is rewritten in place"},
 };
 
+// The run folder opened to the user the unprivileged runs run as, and a case's odd set-up made
+// in it; false (said on stdout, the folder closed again) when the set-up cannot be made here.
+bool MadeHere(const support::RunFolder &folder, const std::function<bool()> &Make,
+              const char *What) {
+    fs::permissions(folder.Path(), fs::perms::owner_all | fs::perms::group_read |
+                                       fs::perms::group_exec | fs::perms::others_read |
+                                       fs::perms::others_exec);
+    if (Make()) {
+        return true;
+    }
+    fs::permissions(folder.Path(), fs::perms::owner_all);
+    std::printf("not run here: %s\n", What);
+    return false;
+}
+
 TEST(DamagedSettings, EachGivesTheDefaultsOrWhatItHoldsAndNothingElseChanges) {
     for (const SettingsCase &c : SettingsCases) {
         SCOPED_TRACE(c.What);
         support::RunFolder folder;
-        fs::permissions(folder.Path(), fs::perms::owner_all | fs::perms::group_read |
-                                           fs::perms::group_exec | fs::perms::others_read |
-                                           fs::perms::others_exec);
-        if (!c.Make()) {
-            fs::permissions(folder.Path(), fs::perms::owner_all);
-            std::printf("not run here: %s\n", c.What);
+        if (!MadeHere(folder, c.Make, c.What)) {
             continue;
         }
         const bool linked = IsLink(Settings);
@@ -1022,10 +1032,7 @@ TEST(OddTopTen, ATableSpoiltWhileTheInitialsAreTypedIsLeftAsItIs) {
 // or not there is said so on stderr and left as it is, and the game ends as ever. A link stays
 // a link, a second name keeps its content, a read-only folder has the file rewritten in place.
 TEST(OddStatistics, AnAbandonedGameIsCountedOrTheFileLeftAsItIs) {
-    const auto Text = [](const char *file) {
-        const std::vector<unsigned char> bytes = support::ReadBytes(file);
-        return std::string(bytes.begin(), bytes.end());
-    };
+    const auto TextOf = [](const char *file) { return Text(support::ReadBytes(file)); };
     const auto Abandoned = [](const std::string &text) {
         return text.find("abandoned 1\n") != std::string::npos;
     };
@@ -1082,15 +1089,10 @@ TEST(OddStatistics, AnAbandonedGameIsCountedOrTheFileLeftAsItIs) {
     for (const auto &c : Cases) {
         SCOPED_TRACE(c.What);
         support::RunFolder folder;
-        fs::permissions(folder.Path(), fs::perms::owner_all | fs::perms::group_read |
-                                           fs::perms::group_exec | fs::perms::others_read |
-                                           fs::perms::others_exec);
-        if (!c.Make()) {
-            fs::permissions(folder.Path(), fs::perms::owner_all);
-            std::printf("not run here: %s\n", c.What);
+        if (!MadeHere(folder, c.Make, c.What)) {
             continue;
         }
-        const std::string before = c.Where != nullptr ? Text(c.Where) : "";
+        const std::string before = c.Where != nullptr ? TextOf(c.Where) : "";
         const std::set<std::string> names = Listing();
         auto others = DataFiles();
         others.erase(Stats);
@@ -1100,9 +1102,9 @@ TEST(OddStatistics, AnAbandonedGameIsCountedOrTheFileLeftAsItIs) {
         EXPECT_TRUE(end.Exited);
         EXPECT_EQ(end.Status, 0) << end.Screen << end.Stderr;
         if (c.Where != nullptr) {
-            EXPECT_EQ(Abandoned(Text(c.Where)), c.Counted) << Text(c.Where).substr(0, 300);
+            EXPECT_EQ(Abandoned(TextOf(c.Where)), c.Counted) << TextOf(c.Where).substr(0, 300);
             if (!c.Counted) {
-                EXPECT_EQ(Text(c.Where), before) << "the file was changed";
+                EXPECT_EQ(TextOf(c.Where), before) << "the file was changed";
             }
         }
         if (c.Reason != nullptr) {

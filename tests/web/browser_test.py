@@ -280,6 +280,19 @@ class Page:
     def text_screen(self, what):
         self.wait_for(what, lambda: self.pixel(0, 240) == '000000')
 
+    def open_text_screen(self, row, what, shot=''):
+        """A menu row on the title place clicked, its text screen drawn (and kept as shot)."""
+        self.click(row)
+        self.text_screen(what)
+        time.sleep(0.5)
+        if shot:
+            self.shot(shot)
+
+    def leave_text_screen(self):
+        """Enter, and the menu on the title place."""
+        self.keys(Keys.ENTER)
+        self.wait_for('the menu on the title place', lambda: self.pixel(268, 360) == LIGHT_BLUE)
+
     def ended(self):
         """Waits for the page's ended message; returns the status and the message."""
         self.wait_for('the ended message',
@@ -504,20 +517,14 @@ def statistics_kept(page):
     again after a reload. Returns what it shows."""
     page.check('\nabandoned 1\n' in page.js(STORED_STATISTICS), 'the abandoned game is stored')
     page.title_menu()
-    page.click(STATISTICS_ON_TITLE)
-    page.text_screen('STATISTICS')
-    time.sleep(0.5)
-    page.shot('statistics')
+    page.open_text_screen(STATISTICS_ON_TITLE, 'STATISTICS', 'statistics')
     abandoned = page.region(ABANDONED_COUNT)
     page.check(page.count(ABANDONED_COUNT, LIGHT_GREY) > 0, 'a count of abandoned games shown')
     page.reload()
     page.title_menu()
-    page.click(STATISTICS_ON_TITLE)
-    page.text_screen('STATISTICS after the reload')
-    time.sleep(0.5)
+    page.open_text_screen(STATISTICS_ON_TITLE, 'STATISTICS after the reload')
     page.check(page.region(ABANDONED_COUNT) == abandoned, 'the counts are kept across a reload')
-    page.keys(Keys.ENTER)
-    page.wait_for('the menu on the title place', lambda: page.pixel(268, 360) == LIGHT_BLUE)
+    page.leave_text_screen()
     return abandoned
 
 
@@ -627,17 +634,10 @@ def offline_start(page, server, entered_row, abandoned):
         page.reload()
         page.title_menu()
         page.shot('offline-title')
-        page.click(BIG_WINNERS_ON_TITLE)
-        page.text_screen('BIG WINNERS offline')
-        time.sleep(0.5)
-        page.shot('offline-big-winners')
+        page.open_text_screen(BIG_WINNERS_ON_TITLE, 'BIG WINNERS offline', 'offline-big-winners')
         page.check(page.region(TENTH_ENTRY) == entered_row, 'offline, the stored table is shown')
-        page.keys(Keys.ENTER)
-        page.wait_for('the menu on the title place', lambda: page.pixel(268, 360) == LIGHT_BLUE)
-        page.click(STATISTICS_ON_TITLE)
-        page.text_screen('STATISTICS offline')
-        time.sleep(0.5)
-        page.shot('offline-statistics')
+        page.leave_text_screen()
+        page.open_text_screen(STATISTICS_ON_TITLE, 'STATISTICS offline', 'offline-statistics')
         page.check(page.region(ABANDONED_COUNT) == abandoned, 'offline, the stored counts are shown')
         print('offline: the page started and BIG WINNERS and STATISTICS showed what was stored')
     finally:
