@@ -2,9 +2,7 @@
 
 #include "platform/files.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <sstream>
+#include <initializer_list>
 #include <utility>
 
 namespace {
@@ -46,30 +44,33 @@ const struct {
 
 constexpr std::int64_t Huge = std::int64_t{1} << 50; // beyond any count a player reaches
 
-void Line(std::ostringstream &Out, const char *Name, std::int64_t Value) {
-    Out << Name << ' ' << Value << '\n';
+// One line: the name and its numbers, each after a blank.
+void Line(std::string &Out, const char *Name, std::initializer_list<std::int64_t> Values) {
+    Out += Name;
+    for (std::int64_t Value : Values) {
+        Out += ' ' + std::to_string(Value);
+    }
+    Out += '\n';
 }
 
-void EncodeLevel(std::ostringstream &Out, const LevelRecord &Level) {
+void EncodeLevel(std::string &Out, const LevelRecord &Level) {
     for (const Item &I : LeadingItems) {
-        Line(Out, I.Name, Level.*I.Member);
+        Line(Out, I.Name, {Level.*I.Member});
     }
     for (const auto &B : BestItems) {
         const BestCount &Best = Level.*B.Member;
-        Out << B.Name << ' ' << Best.Points;
-        for (int Card : Best.Cards) {
-            Out << ' ' << Card;
-        }
-        Out << '\n';
+        Line(Out, B.Name,
+             {Best.Points, Best.Cards[0], Best.Cards[1], Best.Cards[2], Best.Cards[3],
+              Best.Cards[4]});
     }
     for (const Item &I : TrailingItems) {
-        Line(Out, I.Name, Level.*I.Member);
+        Line(Out, I.Name, {Level.*I.Member});
     }
-    Out << "recent-gaps " << Level.RecentGaps.size();
+    Out += "recent-gaps " + std::to_string(Level.RecentGaps.size());
     for (std::int64_t Gap : Level.RecentGaps) {
-        Out << ' ' << Gap;
+        Out += ' ' + std::to_string(Gap);
     }
-    Out << '\n';
+    Out += '\n';
 }
 
 // The text line by line, each the name and whole numbers in a range, as the encoder writes them.
@@ -238,13 +239,12 @@ const LevelRecord &RecordOf(const Record &Counts, Level Which) {
 }
 
 std::string EncodeRecord(const Record &Counts) {
-    std::ostringstream Out;
-    Out << Heading << '\n';
+    std::string Out = std::string(Heading) + '\n';
     for (int i = 0; i < NumLevels; i++) {
-        Out << "level " << PartOf(static_cast<Level>(i)).Name << '\n';
+        Out += std::string("level ") + PartOf(static_cast<Level>(i)).Name + '\n';
         EncodeLevel(Out, Counts.Levels[i]);
     }
-    return Out.str();
+    return Out;
 }
 
 bool DecodeRecord(const std::string &Text, Record &Counts) {
