@@ -8,6 +8,7 @@
 #include "core/menu.h"
 #include "core/score.h"
 #include "core/show.h"
+#include "core/tally.h"
 #include "display/layout.h"
 #include "display/pictures.h"
 #include "house/discard.h"
@@ -55,6 +56,7 @@ HandEnd PlayHand() {
     if (NewSession == 1) {
         return HandEnd::NewSessionChosen;
     }
+    TallyHandStart();
     ShowStarterCard();
     if (GameWon()) {
         return HandEnd::GameOver;
@@ -86,9 +88,13 @@ void PlaySession() {
         ResetCribBoard();
         ResetScoreTot();
         ResetGameVbles();
+        TallyGameStart();
         HandEnd End;
         do {
             End = PlayHand();
+            if (End != HandEnd::NewSessionChosen) {
+                TallyHandEnd();
+            }
         } while (End == HandEnd::NextHand);
         if (End == HandEnd::NewSessionChosen) {
             return;

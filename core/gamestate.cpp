@@ -1,5 +1,6 @@
 #include "core/gamestate.h"
 #include "core/options.h"
+#include "core/tally.h"
 #include "platform/system.h"
 #include "textscreens/topten.h"
 
@@ -61,6 +62,7 @@ void ClearGameState() {
     Clear(TopTen);
     GameOptions = Options{};
     ThisSession = Session{};
+    ThisGame = GameTally{};
 }
 
 Dealer WhoDeals() {

@@ -11,9 +11,10 @@ const char *const Help =
     "usage: cribbage [--level standard|expert] | --help | --version\n"
     "Two-hand cribbage against the computer, played with the mouse or the keyboard in a\n"
     "window. It reads the picture file CRDDKCRI.dat, the instructions instrcr.dat, the\n"
-    "settings OptionsC.dat and the top-ten tables TopTenC.dat (the standard level) and\n"
-    "TopTenX.dat (the expert level) from the current folder, and rewrites the tables and\n"
-    "the settings. In the window, F11 or Alt+Enter switches to full screen and back.\n"
+    "settings OptionsC.dat, the top-ten tables TopTenC.dat (the standard level) and\n"
+    "TopTenX.dat (the expert level) and the player's statistics StatsC.dat from the current\n"
+    "folder, and rewrites the tables, the settings and the statistics. In the window, F11\n"
+    "or Alt+Enter switches to full screen and back.\n"
     "\n"
     "  --level standard|expert  the HOUSE's level for this run, over the one the settings\n"
     "                           file keeps (the menu's LVL row changes that one)\n"
@@ -22,8 +23,8 @@ const char *const Help =
     "M menu; 1 to 6 your cards from the left; H a hint (the two cards the adviser would lay\n"
     "away, or the card the computer would play in your seat). In the menu: N new game,\n"
     "I instructions, B big winners, S sound on/off, E exit game, L the level (from the next\n"
-    "new game), or the arrow keys and Enter; M or Esc closes it. Any key closes the show\n"
-    "table.\n";
+    "new game), T statistics, or the arrow keys and Enter; M or Esc closes it. Any key\n"
+    "closes the show table.\n";
 
 [[noreturn]] void Refuse(const char *What, const char *Argument) {
     std::fprintf(stderr, "cribbage: %s \"%s\" (try --help)\n", What, Argument);

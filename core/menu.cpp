@@ -5,6 +5,7 @@
 #include "core/cycle.h"
 #include "core/gamestate.h"
 #include "core/options.h"
+#include "core/tally.h"
 #include "display/layout.h"
 #include "display/pictures.h"
 #include "platform/console.h"
@@ -12,6 +13,7 @@
 #include "platform/system.h"
 #include "player/mouse.h"
 #include "textscreens/instructions.h"
+#include "textscreens/statistics.h"
 #include "textscreens/topten.h"
 
 namespace {
@@ -139,6 +141,7 @@ MenuNext ToggleLevel(MenuPlace *Place) {
 // The end of the program: the session's wins are offered to the top-ten table first.
 [[noreturn]] void LeaveProgram() {
     sys::SetCloseHandler(nullptr); // closing the window from here on ends the program at once
+    TallyGameLeft();
     closegraph();
     DetermineIfInTopTen();
     BookKeeping();
@@ -192,6 +195,10 @@ MenuNext ShowBigWinners(MenuPlace *Place) {
     return RunTextScreen(Place, BigWinnersRow, ShowTopTen);
 }
 
+MenuNext ShowPlayersRecord(MenuPlace *Place) {
+    return RunTextScreen(Place, StatisticsRow, ShowStatistics);
+}
+
 // The MENU button pressed while the menu is open. True when the menu closes.
 bool CloseWithMenuButton(const MenuPlace &Place) {
     delay(50);
@@ -227,6 +234,7 @@ MenuTable Menu() {
         {"SOUND ON/OFF", 'S', ToggleSound},
         {"EXIT GAME", 'E', ExitGame},
         {PartOf(GameOptions.level).Caption, 'L', ToggleLevel},
+        {"STATISTICS", 'T', ShowPlayersRecord},
     }};
 }
 

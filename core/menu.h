@@ -13,8 +13,16 @@ struct MenuPlace {
 enum class MenuNext { Stay, Redraw, Close };
 
 // The rows of the menu, from the top: those of the menu picture, then those drawn below it.
-enum MenuRow { NewGameRow, InstructionsRow, BigWinnersRow, SoundRow, ExitRow, LevelRow };
-constexpr int NumMenuRows = 6;
+enum MenuRow {
+    NewGameRow,
+    InstructionsRow,
+    BigWinnersRow,
+    SoundRow,
+    ExitRow,
+    LevelRow,
+    StatisticsRow
+};
+constexpr int NumMenuRows = 7;
 // A row: its caption, written in blue at 4 pixels from its top left corner, the key that
 // chooses it (either case), and what it does.
 struct MenuRowPart {

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "core/gamestate.h"
+#include "core/tally.h"
 #include "display/layout.h"
 #include "platform/graphics.h"
 #include "platform/speaker.h"
@@ -74,6 +75,7 @@ void UpdateScore(int WhichPlayer, int AddScore) {
     if (AddScore < 1) {
         return;
     }
+    TallyPoints(WhichPlayer, AddScore);
     HideCursor();
     const SideScore *Side = SideOf(WhichPlayer);
     if (Side != nullptr) {

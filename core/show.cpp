@@ -2,6 +2,7 @@
 
 #include "core/gamestate.h"
 #include "core/score.h"
+#include "core/tally.h"
 #include "display/layout.h"
 #include "display/pictures.h"
 #include "platform/system.h"
@@ -23,6 +24,7 @@ struct ShownHand {
 bool CountHand(const ShownHand &Hand) {
     HideCursor();
     WriteMessage(6, 1, XMsgB + Hand.LabelDx, Hand.Label);
+    TallyShowCount(Hand.WhichPlayer); // the first works out the lay-away's value in this pause
     delay(500);
     ShowCards(Hand.X, Hand.Y, Hand.Cards, Hand.NumCards);
     FindScore(Hand.WhichPlayer);

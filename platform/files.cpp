@@ -474,7 +474,9 @@ FileStatus ReadDataFileStart(const char *name, size_t Length, std::vector<unsign
     return read ? FileStatus::Done : FileStatus::CannotOpen;
 }
 
-FileStatus RewriteDataFile(const char *name, size_t Length, FileUpdate Update) {
+namespace {
+
+FileStatus RewriteStart(const char *name, size_t Length, FileUpdate Update, bool KeepRest) {
     backend::RefreshFiles();
     const LockedFile file = OpenLocked(name);
     if (file.fd < 0) {
@@ -488,8 +490,8 @@ FileStatus RewriteDataFile(const char *name, size_t Length, FileUpdate Update) {
         !Succeeded(name, fstat(file.fd, &old) == 0)) {
         status = FileStatus::CannotOpen;
     } else {
-        content.restAt = static_cast<off_t>(content.start.size());
         content.oldLength = old.st_size;
+        content.restAt = KeepRest ? static_cast<off_t>(content.start.size()) : old.st_size;
         if (Update(content.start)) {
             status = Replace(name, file, content);
         }
@@ -500,4 +502,14 @@ FileStatus RewriteDataFile(const char *name, size_t Length, FileUpdate Update) {
     }
     ReleaseSignals();
     return status;
+}
+
+} // namespace
+
+FileStatus RewriteDataFile(const char *name, size_t Length, FileUpdate Update) {
+    return RewriteStart(name, Length, Update, true);
+}
+
+FileStatus ReplaceDataFile(const char *name, size_t Length, FileUpdate Update) {
+    return RewriteStart(name, Length, Update, false);
 }

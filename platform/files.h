@@ -42,3 +42,7 @@ using FileUpdate = bool (*)(std::vector<unsigned char> &start);
 // the file cannot be opened for writing, CannotClose when the new content could not be stored
 // (the old content is then still there, unless the file was rewritten in place).
 FileStatus RewriteDataFile(const char *name, size_t Length, FileUpdate Update);
+// The same rewrite for a file whose every byte is its own (no format keeps anything after its
+// start): Update's start becomes the whole file, and what followed the first Length bytes is
+// dropped.
+FileStatus ReplaceDataFile(const char *name, size_t Length, FileUpdate Update);

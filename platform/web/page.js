@@ -1,8 +1,8 @@
 // The page side of the web backend (run before the program starts): the canvas, pointer,
 // touch and keys, the tones, the program and the data files (fetched compressed, since many
-// hosts send .wasm and data files as they are) with the top-ten tables and the settings kept in
-// IndexedDB, what a screen reader is told, the offline copy, and the page shown when the program
-// ends.
+// hosts send .wasm and data files as they are) with the top-ten tables, the settings and the
+// statistics kept in IndexedDB, what a screen reader is told, the offline copy, and the page
+// shown when the program ends.
 'use strict';
 
 (function () {
@@ -10,18 +10,20 @@
   const GameFolder = '/cribbage';  // the program's current folder: its data files
   const ShippedFolder = '/shipped';  // what came with the page
   const StoredFolder = '/stored';    // kept in IndexedDB
-  // The files the program rewrites (the top-ten tables of both levels and the settings), each
-  // with the shipped file that seeds it, the fewest bytes it is used with (a top-ten table is
-  // read as its first 60, textscreens/topten.cpp) and its name for the player.
+  // The files the program rewrites (the top-ten tables of both levels, the settings and the
+  // statistics), each with the shipped file that seeds it, the fewest bytes it is used with (a
+  // top-ten table is read as its first 60, textscreens/topten.cpp) and its name for the player.
   const KeptFiles = [['TopTenC.dat', 'TopTenC.dat', 60, 'The top-ten table'],
                      ['TopTenX.dat', 'TopTenC.dat', 60, "The expert's top-ten table"],
-                     ['OptionsC.dat', 'OptionsC.dat', 0, 'The settings file']];
+                     ['OptionsC.dat', 'OptionsC.dat', 0, 'The settings file'],
+                     ['StatsC.dat', 'StatsC.dat', 0, 'The statistics file']];
   const SetAside = '.set-aside-';  // the stored file kept under another name
   // What the page fetches, and where the program finds it; a .gz file is unpacked here.
   const DataFiles = [['CRDDKCRI.dat.gz', GameFolder + '/CRDDKCRI.dat'],
                      ['instrcr.dat.gz', GameFolder + '/instrcr.dat'],
                      ['TopTenC.dat', ShippedFolder + '/TopTenC.dat'],
-                     ['OptionsC.dat', ShippedFolder + '/OptionsC.dat']];
+                     ['OptionsC.dat', ShippedFolder + '/OptionsC.dat'],
+                     ['StatsC.dat', ShippedFolder + '/StatsC.dat']];
 
   const canvas = document.getElementById('screen');
   const context = canvas.getContext('2d');

@@ -1,8 +1,12 @@
 // cribtool run as a user runs it: its output, its exit status and its complaints.
 #include "core/gamestate.h"
+#include "core/record.h"
+#include "core/tally.h"
+#include "house/advise.h"
 #include "house/discard.h"
 #include "tests/support/cardnames.h"
 #include "tests/support/showcount.h"
+#include "textscreens/statistics.h"
 
 #include <gtest/gtest.h>
 
@@ -516,6 +520,96 @@ TEST(Cribtool, DuelCountsAddUp) {
     EXPECT_EQ(Table.Status, 0);
     EXPECT_NE(Table.Out.find("A standard"), std::string::npos) << Table.Out;
     EXPECT_NE(Table.Out.find("95% interval"), std::string::npos) << Table.Out;
+}
+
+// The gap the record counts for a lay-away is the adviser's: the net of its best row less the
+// net of the row of the two cards laid away, as cribtool advise prints them (each to 0.005).
+TEST(StatisticsGap, IsTheAdvisersDifferenceBetweenTheBestRowAndTheCardsLaidAway) {
+    const struct {
+        const char *Six, *Seat;
+        Dealer Who;
+    } Cases[] = {
+        {"5D 5H JC TS 2D 9C", "player", Dealer::Player},
+        {"5D 5H JC TS 2D 9C", "house", Dealer::House},
+        {"AS 2S 3S KD QH 7C", "player", Dealer::Player},
+        {"AS 2S 3S KD QH 7C", "house", Dealer::House},
+    };
+    for (const auto &c : Cases) {
+        const Result Advice = RunTool(std::string("advise --tsv --dealer ") + c.Seat + " " + c.Six);
+        ASSERT_EQ(Advice.Status, 0) << Advice.Err;
+        std::vector<std::string> Rows = Lines(Advice.Out);
+        ASSERT_EQ(Rows.size(), 16u);
+        const double Best = std::stod(Fields(Rows[1], '\t')[4]);
+        for (size_t r = 1; r < Rows.size(); r++) {
+            const std::vector<std::string> Row = Fields(Rows[r], '\t');
+            SCOPED_TRACE(std::string(c.Six) + " " + c.Seat + ", laid away " + Row[0]);
+            ThisGame = {};
+            ThisGame.InProgress = true;
+            const std::vector<int> Kept = Cds(Row[1]), Laid = Cds(Row[0]);
+            std::copy(Kept.begin(), Kept.end(), PlayerCards);
+            CribCards[3] = Laid[1];
+            CribCards[4] = Laid[2];
+            PlayerDeals = c.Who == Dealer::Player;
+            HouseDeals = !PlayerDeals;
+            TallyHandStart();
+            SettleLayAwayGap();
+            const double Gap = static_cast<double>(ThisGame.ThisHand.Gap) / NumCribs;
+            EXPECT_NEAR(Gap, Best - std::stod(Row[4]), 0.0101);
+            EXPECT_GE(ThisGame.ThisHand.Gap, 0);
+            if (r == 1) {
+                EXPECT_EQ(ThisGame.ThisHand.Gap, 0) << "the best row gives nothing up";
+            }
+        }
+        ThisGame = {};
+    }
+}
+
+// stats-file prints a record as the STATISTICS screen pages it, or item by item; a file that
+// is no record is refused.
+TEST(StatsFile, PrintsARecordAndRefusesAnythingElse) {
+    Record Counts;
+    LevelRecord &Expert = RecordOf(Counts, Level::Expert);
+    Expert.Games = Expert.Won = Expert.Run = Expert.LongestRun = 1;
+    Expert.DealerHands = 2, Expert.DealerPegging = 9, Expert.DealerHand = 20, Expert.DealerCrib = 7;
+    Expert.BestHand = {12, {Cd("5D"), Cd("5H"), Cd("JC"), Cd("TS"), Cd("5S")}};
+    Expert.LayAways = 2, Expert.GapTotal = 45540 * 3, Expert.RecentGaps = {45540, 91080};
+    const std::string Name = testing::TempDir() + "stats_file_" + std::to_string(getpid());
+    std::ofstream(Name) << EncodeRecord(Counts);
+
+    const Result Text = RunTool("stats-file " + Name);
+    ASSERT_EQ(Text.Status, 0) << Text.Err;
+    // The screen's lines, a level after the other (their wording is the screen test's).
+    std::vector<std::string> Pages = {"STANDARD LEVEL"};
+    for (const std::string &Line : DescribeLevel(RecordOf(Counts, Level::Standard))) {
+        Pages.push_back(Line);
+    }
+    Pages.insert(Pages.end(), {"", "EXPERT LEVEL"});
+    for (const std::string &Line : DescribeLevel(Expert)) {
+        Pages.push_back(Line);
+    }
+    EXPECT_EQ(Lines(Text.Out), Pages);
+    EXPECT_EQ(Pages[21], "Best hand  12  5D 5H JC TS starter 5S");
+
+    const Result Tsv = RunTool("stats-file --tsv " + Name);
+    ASSERT_EQ(Tsv.Status, 0) << Tsv.Err;
+    const std::vector<std::string> Items = Lines(Tsv.Out);
+    ASSERT_EQ(Items.size(), 1u + 2 * 21);
+    EXPECT_EQ(Items[0], "level\titem\tvalue");
+    EXPECT_EQ(Items[1], "standard\tgames\t0");
+    EXPECT_EQ(Items[22], "expert\tgames\t1");
+    EXPECT_EQ(Items[22 + 15], "expert\tbest-hand\t12 5D 5H JC TS 5S");
+    EXPECT_EQ(Items[42], "expert\trecent-gaps\t2 45540 91080");
+
+    std::ofstream(Name) << "cribbage statistics 2\n";
+    const Result Foreign = RunTool("stats-file " + Name);
+    EXPECT_EQ(Foreign.Status, 2);
+    EXPECT_EQ(Foreign.Out, "");
+    EXPECT_EQ(Foreign.Err, "cribtool: " + Name + " is damaged or of another version\n");
+    std::remove(Name.c_str());
+    const Result Missing = RunTool("stats-file " + Name);
+    EXPECT_EQ(Missing.Status, 2);
+    EXPECT_NE(Missing.Err.find("No such file or directory"), std::string::npos) << Missing.Err;
+    EXPECT_EQ(RunTool("stats-file").Status, 2);
 }
 
 } // namespace

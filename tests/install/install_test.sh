@@ -20,11 +20,12 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 for file in bin/cribbage bin/cribtool libexec/cribbage/cribbage share/cribbage/CRDDKCRI.dat \
             share/cribbage/instrcr.dat share/cribbage/TopTenC.template share/cribbage/OptionsC.template \
+            share/cribbage/StatsC.template \
             share/applications/cribbage.desktop share/icons/hicolor/256x256/apps/cribbage.png \
             share/metainfo/cribbage.metainfo.xml share/man/man6/cribbage.6.gz share/man/man6/cribtool.6.gz; do
   [ -f "$prefix/$file" ] || fail "$file is not installed"
 done
-for file in TopTenC.dat TopTenX.dat OptionsC.dat; do
+for file in TopTenC.dat TopTenX.dat OptionsC.dat StatsC.dat; do
   [ ! -e "$prefix/share/cribbage/$file" ] || fail "a player's $file is installed"
 done
 [ -x "$prefix/bin/cribbage" ] || fail "the launcher is not executable"
@@ -62,6 +63,8 @@ for table in TopTenC.dat TopTenX.dat; do
 done
 cmp -s "$prefix/share/cribbage/OptionsC.template" "$folder/OptionsC.dat" ||
   fail "the settings not seeded from their template"
+cmp -s "$prefix/share/cribbage/StatsC.template" "$folder/StatsC.dat" ||
+  fail "the statistics not seeded from their template"
 
 # A player's table survives the next start; a damaged picture file is refreshed.
 printf 'ABC\0\5\0' | dd of="$folder/TopTenC.dat" conv=notrunc status=none
@@ -86,14 +89,15 @@ kept=$mine/.local/share/cribbage
 printf 'XYZ\0\7\0' | dd of="$kept/TopTenC.dat" conv=notrunc status=none
 printf 'EXP\0\3\0' | dd of="$kept/TopTenX.dat" conv=notrunc status=none
 printf 'cribbage options\nlevel expert\n' > "$kept/OptionsC.dat"
+sed -i 's/^games 0$/games 1/; s/^won 0$/won 1/' "$kept/StatsC.dat"
 rm -f "$work/records"; mkdir "$work/records"
-cp "$kept/TopTenC.dat" "$kept/TopTenX.dat" "$kept/OptionsC.dat" "$work/records"
+cp "$kept/TopTenC.dat" "$kept/TopTenX.dat" "$kept/OptionsC.dat" "$kept/StatsC.dat" "$work/records"
 cmake --install "$build" --prefix "$mine/.local" >/dev/null
-for file in TopTenC.dat TopTenX.dat OptionsC.dat; do
+for file in TopTenC.dat TopTenX.dat OptionsC.dat StatsC.dat; do
   cmp -s "$work/records/$file" "$kept/$file" || fail "installing again replaced $file"
 done
 show_title_page "$mine" || fail "the title page did not show after installing again"
-for file in TopTenC.dat TopTenX.dat OptionsC.dat; do
+for file in TopTenC.dat TopTenX.dat OptionsC.dat StatsC.dat; do
   cmp -s "$work/records/$file" "$kept/$file" ||
     fail "the launcher replaced $file after installing again"
 done

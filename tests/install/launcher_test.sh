@@ -44,12 +44,14 @@ if [ "${2:-}" = --two-at-once ]; then
     kill "${pids[@]}"
     wait "${pids[@]}" 2>/dev/null || true
     folder=$home/.local/share/cribbage
-    [ "$(ls -A "$folder" | tr '\n' ' ')" = "CRDDKCRI.dat OptionsC.dat TopTenC.dat TopTenX.dat instrcr.dat " ] ||
+    [ "$(ls -A "$folder" | tr '\n' ' ')" = "CRDDKCRI.dat OptionsC.dat StatsC.dat TopTenC.dat TopTenX.dat instrcr.dat " ] ||
       fail "round $round: the folder holds $(ls -A "$folder")"
     cmp -s "$template" "$folder/TopTenC.dat" || fail "round $round: the table is not whole"
     cmp -s "$template" "$folder/TopTenX.dat" || fail "round $round: the expert's table is not whole"
     cmp -s "${template%/*}/OptionsC.template" "$folder/OptionsC.dat" ||
       fail "round $round: the settings are not whole"
+    cmp -s "${template%/*}/StatsC.template" "$folder/StatsC.dat" ||
+      fail "round $round: the statistics are not whole"
   done
   exit 0
 fi

@@ -45,14 +45,19 @@ play_a_card() {
 }
 deadline=$(($(date +%s) + game_seconds))
 winner=
+hands=0
 new_board=5555FF5555FFFFFF55FFFF55  # every peg at its start
 while :; do
   [ "$(date +%s)" -lt $deadline ] ||
     fail "no game ended within $game_seconds s (winner: ${winner:-none}, waiting for: $waiting)"
   look
+  # The last look at the ended game, before its board is reset, shows its final totals.
+  [ -n "$winner" ] && [ $board != $new_board ] && cp shot.png final.png
   [ -n "$winner" ] && [ $waiting = lay-away ] && [ $board = $new_board ] && break
   case $waiting in
-    lay-away) lay_away_button; card 1; card 1 ;;
+    lay-away) hands=$((hands + 1))
+              cp shot.png hand$hands.png  # the totals and the dealer as the hand begins
+              lay_away_button; card 1; card 1 ;;
     turn) play_button ;;
     card) play_a_card
           play_button

@@ -1,6 +1,7 @@
 // Whole games against the computer, played by a scripted user who looks at the table and clicks
 // its hot areas as a person does: one click at a time, each while the game waits for the mouse.
 #include "harness.h"
+#include "record_ledger.h"
 
 #include "tests/support/program.h"
 #include "tests/support/random.h"
@@ -649,11 +650,13 @@ GamesRun PlayGames(unsigned Seed, int Games, Level AtLevel = Level::Standard) {
     GameUser user(Seed, Games);
     int ExpertLayAways = 0;
     ExpertLayAwayCheck LayAways(ExpertLayAways);
+    RecordLedger ledger;
     headless::SetPollCallback([&] {
         if (AtLevel == Level::Expert) { // chosen before NEW GAME, which takes it
             GameOptions.level = ThisSession.level = Level::Expert;
             LayAways.Poll();
         }
+        ledger.Poll();
         user.Poll();
     });
     headless::QueueKey(0, ' '); // the title page's key
@@ -672,6 +675,10 @@ GamesRun PlayGames(unsigned Seed, int Games, Level AtLevel = Level::Standard) {
     TempBuf = nullptr;
     EXPECT_EQ(status, 0) << "seed " << Seed;
     EXPECT_GE(user.GamesEnded, Games) << "seed " << Seed;
+    Record counted;
+    EXPECT_EQ(ReadRecordFile(counted), RecordState::Read);
+    EXPECT_EQ(EncodeRecord(counted), EncodeRecord(ledger.Expected()))
+        << "seed " << Seed << ": the statistics file is not the record of the games played";
 
     // No tone while the sound was off.
     for (const auto &t : headless::Tones()) {

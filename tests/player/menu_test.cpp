@@ -13,7 +13,7 @@ namespace {
 
 using namespace playertest;
 
-enum Row { NewGame, Instructions, BigWinners, Sound, Exit, LevelChoice };
+enum Row { NewGame, Instructions, BigWinners, Sound, Exit, LevelChoice, Statistics };
 
 class Menu : public TableTest {
   protected:
@@ -94,7 +94,7 @@ TEST_F(Menu, OnTheTitlePageTheMenuButtonPlaceOnlyRedrawsTheMenu) {
 }
 
 TEST_F(Menu, AfterATextScreenTheTableIsGivenUpForTheTitlePage) {
-    for (int TextRow : {Instructions, BigWinners}) {
+    for (int TextRow : {Instructions, BigWinners, Statistics}) {
         SCOPED_TRACE(TextRow);
         InGame = 1;
         NewSession = 0;
@@ -120,8 +120,33 @@ TEST_F(Menu, AfterATextScreenTheTableIsGivenUpForTheTitlePage) {
     }
 }
 
+// T, the STATISTICS row's key, shows the statistics as a click on the row does.
+TEST_F(Menu, TheStatisticsKeyShowsTheStatisticsScreen) {
+    InGame = 1;
+    NewSession = 0;
+    DisplayCribbageScreen();
+    bool Shown = false; // the STATISTICS screen, seen at a poll in text mode
+    Clicks.Observer = [&Shown] {
+        std::string Screen;
+        for (int i = 0; i < TextColumns * TextRows; i++) {
+            Screen += static_cast<char>(TextScreen()[i].character);
+        }
+        Shown = Shown ||
+                (!headless::InGraphicsMode() && Screen.find("STATISTICS") != std::string::npos &&
+                 Screen.find("STANDARD LEVEL") != std::string::npos);
+    };
+    Clicks.Keys({'t', 13}, "T, then Enter on the statistics");
+    Clicks.Add(MenuRowPoint(xr + 268, yr + 350, NewGame), "NEW GAME");
+    OpenInGame();
+    EXPECT_EQ(NewSession, 1);
+    EXPECT_TRUE(Shown) << "no STATISTICS screen";
+    EXPECT_EQ(InGame, 0) << "the game in progress is given up, as for the other text screens";
+    free(TempBuf);
+    TempBuf = nullptr;
+}
+
 constexpr int Extended = 0, UpScan = 72, DownScan = 80, EnterKey = 13;
-constexpr int BottomRow = LevelChoice; // the last row of the menu
+constexpr int BottomRow = Statistics; // the last row of the menu
 
 // The keys that move the highlight down from no row onto Row.
 std::vector<int> DownTo(int Row) {

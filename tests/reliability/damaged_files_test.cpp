@@ -52,7 +52,7 @@ namespace fs = std::filesystem;
 namespace {
 
 enum class Damage { Missing, Empty, Truncated, Folder, Unreadable, Fifo, Zeroed };
-enum class Path { Start, BigWinners, Instructions, ExitGame, LevelRow };
+enum class Path { Start, BigWinners, Instructions, ExitGame, LevelRow, GameLeft };
 
 const char *DamageName(Damage d) {
     static const char *names[] = {"missing",    "empty",  "truncated", "a folder",
@@ -179,9 +179,14 @@ Outcome RunTo(Path path, const Script &script = {}) {
         headless::QueueMouse(at, 300, 350 + 16 * row + 8, 1);
         headless::QueueMouse(at + 150, 300, 350 + 16 * row + 8, 0);
     };
-    const int rows[] = {0, 2, 1, 4, 5};
+    const int rows[] = {0, 2, 1, 4, 5, 0};
     Row(1000, rows[static_cast<int>(path)]);
-    Row(5000, 4);
+    if (path == Path::GameLeft) { // at the first lay-away: MENU, EXIT GAME
+        headless::QueueKey(4000, 'm');
+        headless::QueueKey(5000, 'e');
+    } else {
+        Row(5000, 4);
+    }
     bool typed = false;
     const StderrCapture errors;
     headless::SetPollCallback([&] {
@@ -324,7 +329,9 @@ struct Case {
 };
 
 constexpr const char *Pictures = "CRDDKCRI.dat", *TopTen = "TopTenC.dat",
-                     *Instructions = "instrcr.dat";
+                     *Instructions = "instrcr.dat", *Stats = "StatsC.dat";
+constexpr const char *StatsDamaged = "damaged or of another version; left as it is, this game is "
+                                     "not counted (STATISTICS starts the counts again)";
 constexpr const char *CannotOpen = "ERROR:  Can not open input file";
 constexpr const char *PicturesDamaged = "picture file CRDDKCRI.dat is damaged";
 constexpr const char *TopTenCannotOpen = "ERROR:  Can not open inout file";
@@ -668,16 +675,26 @@ const SettingsCase SettingsCases[] = {
      "no new file can be made beside it (Permission denied): it is rewritten in place"},
 };
 
+// The run folder opened to the user the unprivileged runs run as, and a case's odd set-up made
+// in it; false (said on stdout, the folder closed again) when the set-up cannot be made here.
+bool MadeHere(const support::RunFolder &folder, const std::function<bool()> &Make,
+              const char *What) {
+    fs::permissions(folder.Path(), fs::perms::owner_all | fs::perms::group_read |
+                                       fs::perms::group_exec | fs::perms::others_read |
+                                       fs::perms::others_exec);
+    if (Make()) {
+        return true;
+    }
+    fs::permissions(folder.Path(), fs::perms::owner_all);
+    std::printf("not run here: %s\n", What);
+    return false;
+}
+
 TEST(DamagedSettings, EachGivesTheDefaultsOrWhatItHoldsAndNothingElseChanges) {
     for (const SettingsCase &c : SettingsCases) {
         SCOPED_TRACE(c.What);
         support::RunFolder folder;
-        fs::permissions(folder.Path(), fs::perms::owner_all | fs::perms::group_read |
-                                           fs::perms::group_exec | fs::perms::others_read |
-                                           fs::perms::others_exec);
-        if (!c.Make()) {
-            fs::permissions(folder.Path(), fs::perms::owner_all);
-            std::printf("not run here: %s\n", c.What);
+        if (!MadeHere(folder, c.Make, c.What)) {
             continue;
         }
         const bool linked = IsLink(Settings);
@@ -929,7 +946,8 @@ TEST(OddTopTen, AFullDiskKeepsTheTableAndSaysWhy) {
     EXPECT_TRUE(Says(end.Run.Stderr, TopTen, "No space left on device"));
     const std::vector<std::string> inside = Unfields(end.Inside);
     ASSERT_EQ(inside.size(), 2u);
-    EXPECT_EQ(inside[0], "CRDDKCRI.dat OptionsC.dat TopTenC.dat TopTenX.dat filler instrcr.dat ")
+    EXPECT_EQ(inside[0],
+              "CRDDKCRI.dat OptionsC.dat StatsC.dat TopTenC.dat TopTenX.dat filler instrcr.dat ")
         << "a file was left behind or removed";
     EXPECT_EQ(inside[1], std::string(before.begin(), before.end())) << "the table changed";
 }
@@ -1204,6 +1222,96 @@ TEST(OddTopTen, ATableSpoiltWhileTheInitialsAreTypedIsLeftAsItIs) {
         }
         EXPECT_TRUE(DataFiles() == spoilt) << "the spoilt table was changed";
         EXPECT_EQ(Listing(), names) << "a file was left behind";
+    }
+}
+
+// A game left at EXIT GAME is counted as abandoned in the statistics file, through the same
+// safe rewrite as the top-ten table; a file that is damaged, huge, unreadable, no ordinary file
+// or not there is said so on stderr and left as it is, and the game ends as ever. A link stays
+// a link, a second name keeps its content, a read-only folder has the file rewritten in place.
+TEST(OddStatistics, AnAbandonedGameIsCountedOrTheFileLeftAsItIs) {
+    const auto TextOf = [](const char *file) { return Text(support::ReadBytes(file)); };
+    const auto Abandoned = [](const std::string &text) {
+        return text.find("abandoned 1\n") != std::string::npos;
+    };
+    const struct {
+        const char *What;
+        std::function<bool()> Make;
+        bool Unprivileged, Counted;
+        const char *Where;  // the file that holds the counts
+        const char *Reason; // on stderr after the file's name; nullptr: none
+    } Cases[] = {
+        {"an ordinary file", [] { return true; }, false, true, Stats, nullptr},
+        {"cut short",
+         [] {
+             fs::resize_file(Stats, fs::file_size(Stats) / 2);
+             return true;
+         },
+         false, false, Stats, StatsDamaged},
+        {"huge",
+         [] {
+             std::vector<unsigned char> bytes = support::ReadBytes(Stats);
+             bytes.resize(64 << 20, '\n');
+             support::WriteBytes(Stats, bytes);
+             return true;
+         },
+         false, false, Stats, StatsDamaged},
+        {"a link",
+         [] {
+             fs::create_directory("real");
+             fs::rename(Stats, "real/stats.dat");
+             fs::create_symlink("real/stats.dat", Stats);
+             return true;
+         },
+         false, true, "real/stats.dat", nullptr},
+        {"a file with a second name",
+         [] {
+             fs::create_directory("backup");
+             fs::create_hard_link(Stats, "backup/StatsC.dat");
+             return true;
+         },
+         false, true, "backup/StatsC.dat", nullptr},
+        {"read-only",
+         [] { return GiveToRunner(".") && GiveToRunner(Stats) && chmod(Stats, 0444) == 0; }, true,
+         false, Stats, NoPermission},
+        {"writable in a folder the user may not write",
+         [] { return GiveToRunner(Stats) && chmod(Stats, 0644) == 0 && chmod(".", 0555) == 0; },
+         true, true, Stats,
+         "no new file can be made beside it (Permission denied): it is rewritten in place"},
+        {"a folder", [] { return fs::remove(Stats) && fs::create_directory(Stats); }, false, false,
+         nullptr, IsAFolder},
+        {"a FIFO", [] { return fs::remove(Stats) && mkfifo(Stats, 0644) == 0; }, false, false,
+         nullptr, NotOrdinary},
+        {"missing", [] { return fs::remove(Stats); }, false, false, nullptr, NoSuchFile},
+    };
+    for (const auto &c : Cases) {
+        SCOPED_TRACE(c.What);
+        support::RunFolder folder;
+        if (!MadeHere(folder, c.Make, c.What)) {
+            continue;
+        }
+        const std::string before = c.Where != nullptr ? TextOf(c.Where) : "";
+        const std::set<std::string> names = Listing();
+        auto others = DataFiles();
+        others.erase(Stats);
+        const Outcome end =
+            c.Unprivileged ? RunUnprivileged(Path::GameLeft) : RunTo(Path::GameLeft);
+        fs::permissions(folder.Path(), fs::perms::owner_all);
+        EXPECT_TRUE(end.Exited);
+        EXPECT_EQ(end.Status, 0) << end.Screen << end.Stderr;
+        if (c.Where != nullptr) {
+            EXPECT_EQ(Abandoned(TextOf(c.Where)), c.Counted) << TextOf(c.Where).substr(0, 300);
+            if (!c.Counted) {
+                EXPECT_EQ(TextOf(c.Where), before) << "the file was changed";
+            }
+        }
+        if (c.Reason != nullptr) {
+            EXPECT_TRUE(Says(end.Stderr, Stats, c.Reason));
+        }
+        auto othersAfter = DataFiles();
+        othersAfter.erase(Stats);
+        EXPECT_TRUE(othersAfter == others) << "another data file changed";
+        EXPECT_EQ(Listing(), names) << "a file was left behind or removed";
     }
 }
 

@@ -10,7 +10,7 @@ std::filesystem::path RunDir();       // the build's run folder with the data fi
 std::filesystem::path ArtifactsDir(); // where tests leave pictures for people; made when missing
 
 constexpr const char *DataFiles[] = {"CRDDKCRI.dat", "instrcr.dat", "TopTenC.dat", "TopTenX.dat",
-                                     "OptionsC.dat"};
+                                     "OptionsC.dat", "StatsC.dat"};
 
 // A fresh empty temporary folder, the current folder while it lives.
 class TempFolder {

@@ -4,10 +4,11 @@
 The same session in each engine (Chromium, Firefox ESR, WebKit; see engines.py): from the title
 page through NEW GAME, a lay-away by a click and by a tap, the play up to the first show, the
 menu with BIG WINNERS, and EXIT GAME with initials typed into the top-ten editor; then the page
-is started again and BIG WINNERS must show those initials, and, where the page registers a
-service worker, again with the server stopped. Then two tabs of the page at the initials editor
-at once, which both keep their entries. Last, storage that refuses the new table (its messages
-on the canvas and in the page), and stored tables that are no tables, which the page sets aside. So that a session without a won game
+is started again and BIG WINNERS must show those initials, STATISTICS the game given up as
+abandoned (after a reload too), and, where the page registers a service worker, both again with
+the server stopped. Then two tabs of the page at the initials editor at once, which both keep
+their entries. Last, storage that refuses the new table (its messages on the canvas and in the
+page), and stored tables that are no tables, which the page sets aside. So that a session without a won game
 enters the table, the table kept in IndexedDB is first replaced by one whose last entries count
 -1 wins. A step an engine cannot take here is named with the reason, and what can be checked of
 it is.
@@ -48,6 +49,7 @@ RED = 'aa0000'
 NEW_GAME_ON_TITLE = (308, 358)
 INSTRUCTIONS_ON_TITLE, BIG_WINNERS_ON_TITLE = (308, 374), (308, 390)
 EXIT_GAME_ON_TITLE, LEVEL_ON_TITLE = (308, 422), (308, 438)
+STATISTICS_ON_TITLE = (308, 454)
 # The last letters of LVL STANDARD, beyond the drawn cursor at LEVEL_ON_TITLE: LVL EXPERT ends
 # before them.
 END_OF_LVL_STANDARD = (352, 431, 371, 446)
@@ -58,6 +60,9 @@ MESSAGE_ROW = (34, 440, 162, 453)
 # The tenth row of the top-ten screen: cells 37.. of row 18, 16 pixels a row from y 40.
 TENTH_ENTRY = (288, 312, 368, 328)
 INSTRUCTION_ROWS = (0, 72, 640, 360)  # the text of a page, without the cursor's row
+# STATISTICS: the count of abandoned games on the standard level's page (cells 51.. of row 9).
+ABANDONED_COUNT = (408, 184, 432, 200)
+STORED_STATISTICS = "return new TextDecoder().decode(FS.readFile('/stored/StatsC.dat'));"
 # The top rows of the red frames: the congratulations (row 7) and the top ten (row 4).
 CONGRATULATIONS_FRAME, TOP_TEN_FRAME = (164, 144), (164, 96)
 LEFT_BUTTON, RIGHT_BUTTON = 0, 2
@@ -296,6 +301,19 @@ class Page:
     def text_screen(self, what):
         self.wait_for(what, lambda: self.pixel(0, 240) == '000000')
 
+    def open_text_screen(self, row, what, shot=''):
+        """A menu row on the title place clicked, its text screen drawn (and kept as shot)."""
+        self.click(row)
+        self.text_screen(what)
+        time.sleep(0.5)
+        if shot:
+            self.shot(shot)
+
+    def leave_text_screen(self):
+        """Enter, and the menu on the title place."""
+        self.keys(Keys.ENTER)
+        self.wait_for('the menu on the title place', lambda: self.pixel(268, 360) == LIGHT_BLUE)
+
     def ended(self):
         """Waits for the page's ended message; returns the status and the message."""
         self.wait_for('the ended message',
@@ -519,6 +537,23 @@ def level_kept(page):
     page.wait_for('the title page', lambda: page.pixel(0, 240) == LIGHT_GREY)
 
 
+def statistics_kept(page):
+    """The first session's game, given up for BIG WINNERS and left at EXIT GAME, is counted as
+    abandoned in the statistics kept in the browser's storage; STATISTICS shows it, and shows it
+    again after a reload. Returns what it shows."""
+    page.check('\nabandoned 1\n' in page.js(STORED_STATISTICS), 'the abandoned game is stored')
+    page.title_menu()
+    page.open_text_screen(STATISTICS_ON_TITLE, 'STATISTICS', 'statistics')
+    abandoned = page.region(ABANDONED_COUNT)
+    page.check(page.count(ABANDONED_COUNT, LIGHT_GREY) > 0, 'a count of abandoned games shown')
+    page.reload()
+    page.title_menu()
+    page.open_text_screen(STATISTICS_ON_TITLE, 'STATISTICS after the reload')
+    page.check(page.region(ABANDONED_COUNT) == abandoned, 'the counts are kept across a reload')
+    page.leave_text_screen()
+    return abandoned
+
+
 def to_the_initials_editor(page):
     page.title_menu()
     page.click(EXIT_GAME_ON_TITLE)
@@ -659,9 +694,9 @@ def unusable_stored_tables(page):
         page.wait_for('the menu again', lambda: page.pixel(268, 360) == LIGHT_BLUE)
 
 
-def offline_start(page, server, entered_row):
+def offline_start(page, server, entered_row, abandoned):
     """Where the page registers a service worker: with the server stopped, a reload starts the
-    game and BIG WINNERS shows the stored table."""
+    game, BIG WINNERS shows the stored table and STATISTICS the stored counts."""
     if not page.can('the offline start', 'offline'):
         return
     controlled = page.js_async('''const done = arguments[arguments.length - 1];
@@ -681,12 +716,12 @@ def offline_start(page, server, entered_row):
         page.reload()
         page.title_menu()
         page.shot('offline-title')
-        page.click(BIG_WINNERS_ON_TITLE)
-        page.text_screen('BIG WINNERS offline')
-        time.sleep(0.5)
-        page.shot('offline-big-winners')
+        page.open_text_screen(BIG_WINNERS_ON_TITLE, 'BIG WINNERS offline', 'offline-big-winners')
         page.check(page.region(TENTH_ENTRY) == entered_row, 'offline, the stored table is shown')
-        print('offline: the page started and BIG WINNERS showed the stored table')
+        page.leave_text_screen()
+        page.open_text_screen(STATISTICS_ON_TITLE, 'STATISTICS offline', 'offline-statistics')
+        page.check(page.region(ABANDONED_COUNT) == abandoned, 'offline, the stored counts are shown')
+        print('offline: the page started and BIG WINNERS and STATISTICS showed what was stored')
     finally:
         server.start()
 
@@ -710,7 +745,8 @@ def run(name, folder, artifacts):
         entered_row = session(page, server.url)
         after_restart(page, entered_row)
         level_kept(page)
-        offline_start(page, server, entered_row)
+        abandoned = statistics_kept(page)
+        offline_start(page, server, entered_row, abandoned)
         two_tabs(page, server.url)
         storage_fails(page)
         unusable_stored_tables(page)

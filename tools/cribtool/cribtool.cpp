@@ -7,6 +7,7 @@
 //                 [--seen "C C ..."] C1 [C2 C3 C4]
 //   cribtool advise [--dealer player|house] [--tsv] C1 .. C6
 //   cribtool duel [--games N] [--seed S] [--jobs J] [--tsv] A B
+//   cribtool stats-file [--tsv] FILE
 //   cribtool --help, cribtool COMMAND --help, cribtool --version
 // Bad input: one line on stderr, exit status 2, nothing on stdout.
 #include "core/gamestate.h"
@@ -16,6 +17,7 @@
 #include "house/inseat.h"
 #include "house/keep.h"
 #include "rules/handscore.h"
+#include "textscreens/statistics.h"
 #include "tools/cribtool/cardtext.h"
 #include "tools/cribtool/duel.h"
 #include "tools/cribtool/everyhand.h"
@@ -39,7 +41,7 @@ struct RunError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-const char *const Commands = "count, stats, keep, discard, play, advise, duel";
+const char *const Commands = "count, stats, keep, discard, play, advise, duel, stats-file";
 
 // What each command takes and prints, for --help.
 struct CommandHelp {
@@ -109,6 +111,13 @@ const CommandHelp Help[] = {
      "the play (his heels included), the hand and the crib, and the mean and\n"
      "longest time of its decisions (each lay-away and each card). When its\n"
      "processes cannot be started: one line on stderr, exit status 1.\n"},
+    {"stats-file", "a player's record kept by the game",
+     "usage: cribtool stats-file [--tsv] FILE\n"
+     "The statistics file the game keeps (StatsC.dat beside the top-ten table), as the\n"
+     "STATISTICS screen shows it: a page a level.\n"
+     "  --tsv  tab-separated, for scripts: level item value, one line each item of the\n"
+     "         file (cards by name; the gaps in 1/45540 points)\n"
+     "A file that is damaged or of another version is refused (exit status 2).\n"},
 };
 
 std::string GeneralHelp() {
@@ -498,6 +507,28 @@ std::string DuelTsv(const DuelTotals &T, const SideFigures *Sides) {
     return Out;
 }
 
+// The file's own items, one a line after their level, the cards of the best counts by name.
+std::string RecordTsv(const Record &Counts) {
+    std::istringstream In(EncodeRecord(Counts));
+    std::string Out = "level\titem\tvalue\n", Line, Level;
+    std::getline(In, Line); // the heading
+    while (std::getline(In, Line)) {
+        std::istringstream Words(Line);
+        std::string Name, Value, Values;
+        Words >> Name;
+        if (Name == "level") {
+            Words >> Level;
+            continue;
+        }
+        for (int i = 0; Words >> Value; i++) {
+            const bool IsCard = Name.rfind("best-", 0) == 0 && i > 0 && Value != "0";
+            Values += (i > 0 ? " " : "") + (IsCard ? CardText(std::stoi(Value)) : Value);
+        }
+        Out += Level + "\t" + Name + "\t" + Values + "\n";
+    }
+    return Out;
+}
+
 std::string DuelTable(const DuelTotals &T, const SideFigures *Sides) {
     std::string Out = std::to_string(T.Games) + " games\n";
     char Line[256];
@@ -560,6 +591,30 @@ std::string Duel(const Words &Input) {
     return Input.Has("--tsv") ? DuelTsv(Totals, Sides) : DuelTable(Totals, Sides);
 }
 
+std::string StatsFile(const Words &Input) {
+    if (Input.Cards.size() != 1) {
+        throw InputError("stats-file needs one file, got " + std::to_string(Input.Cards.size()));
+    }
+    const std::string &Name = Input.Cards[0];
+    Record Counts;
+    const RecordState State = ReadRecordFile(Counts, Name.c_str());
+    if (State != RecordState::Read) {
+        throw InputError(Name + (State == RecordState::Damaged ? " is damaged or of another version"
+                                                               : " cannot be read"));
+    }
+    if (Input.Has("--tsv")) {
+        return RecordTsv(Counts);
+    }
+    std::string Out;
+    for (Level Which : {Level::Standard, Level::Expert}) {
+        Out += (Out.empty() ? "" : "\n") + LevelName(Which) + " LEVEL\n";
+        for (const std::string &Line : DescribeLevel(RecordOf(Counts, Which))) {
+            Out += Line + "\n";
+        }
+    }
+    return Out;
+}
+
 std::string Run(const std::vector<std::string> &Args) {
     if (Args.empty()) {
         throw InputError(std::string("no command given (") + Commands + ")");
@@ -596,6 +651,9 @@ std::string Run(const std::vector<std::string> &Args) {
     }
     if (Command == "advise") {
         return Advise(Split(Command, Rest, {"--tsv"}, {"--dealer"}));
+    }
+    if (Command == "stats-file") {
+        return StatsFile(Split(Command, Rest, {"--tsv"}, {}));
     }
     throw InputError("unknown command \"" + Shortened(Command) + "\" (" + Commands + ")");
 }
