@@ -124,7 +124,8 @@ int PlayWorth(int Card) {
 
 class GameUser {
   public:
-    GameUser(unsigned Seed, int GamesToPlay) : Rng_(Seed), GamesToPlay_(GamesToPlay) {}
+    GameUser(unsigned Seed, int GamesToPlay, RecordLedger &Ledger)
+        : Rng_(Seed), GamesToPlay_(GamesToPlay), Ledger_(Ledger) {}
 
     void Poll();
 
@@ -181,6 +182,7 @@ class GameUser {
 
     support::Random Rng_;
     int GamesToPlay_;
+    RecordLedger &Ledger_; // told of each NEW GAME chosen
     unsigned long NextFreeMs_ = 0;
     int ClickMessage_ = 0;
     std::function<void()> Pending_;
@@ -256,6 +258,9 @@ void GameUser::Decide() {
     if (InGame == 0) { // the title page and its menu
         const bool done = GamesEnded >= GamesToPlay_;
         Seen[done ? "exit from the title page" : "new game from the title page"]++;
+        if (!done) {
+            Ledger_.NewGameChosen();
+        }
         Click(MenuRowPoint(xr + XTitleMenu, yr + YTitleMenu, done ? ExitRow : NewGameRow));
         return;
     }
@@ -374,6 +379,7 @@ void GameUser::MenuStep() {
             EXPECT_EQ(NumPlayerCards, 6) << "the new session's first hand";
         });
         PendingAtWaitOnly_ = true;
+        Ledger_.NewGameChosen();
         Click(MenuRowPoint(rows.x, rows.y, NewGameRow));
         break;
     case MenuIntent::Exit:
@@ -647,10 +653,10 @@ GamesRun PlayGames(unsigned Seed, int Games, Level AtLevel = Level::Standard) {
     RunFolder folder;
     headless::SetEpochSeconds(1'700'000'000L + Seed * 7919L);
     headless::SetTimeLimitMs(6UL * 3600 * 1000);
-    GameUser user(Seed, Games);
+    RecordLedger ledger;
+    GameUser user(Seed, Games, ledger);
     int ExpertLayAways = 0;
     ExpertLayAwayCheck LayAways(ExpertLayAways);
-    RecordLedger ledger;
     headless::SetPollCallback([&] {
         if (AtLevel == Level::Expert) { // chosen before NEW GAME, which takes it
             GameOptions.level = ThisSession.level = Level::Expert;

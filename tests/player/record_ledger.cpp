@@ -73,7 +73,13 @@ std::int64_t Gap(const int *Six, bool PlayerDeals) {
 
 } // namespace
 
+void RecordLedger::NewGameChosen() {
+    NewGameChosen_ = true;
+    ChosenAtRead_ = headless::MouseReads() + 1;
+}
+
 void RecordLedger::NewHand() {
+    NewGameChosen_ = false;
     if (PTotScore == 0 && HTotScore == 0) { // a game's first hand
         if (InProgress_) {
             Abandon();
@@ -112,8 +118,9 @@ void RecordLedger::Poll() {
         return;
     }
     const bool Dealt = NumPlayerCards == 6 && NumCribCards == 2 && WhoDeals() != Dealer::None;
+    const bool NewGameDealt = NewGameChosen_ && headless::MouseReads() > ChosenAtRead_;
     if (Dealt && headless::AtMouseRead() &&
-        (Game_.empty() ||
+        (NewGameDealt || Game_.empty() ||
          !std::is_permutation(PlayerCards + 1, PlayerCards + 7, Game_.back().Six + 1))) {
         NewHand();
     }

@@ -12,7 +12,10 @@ namespace playertest {
 
 class RecordLedger {
   public:
-    void Poll();       // at every poll of the game, graphics or not
+    void Poll(); // at every poll of the game, graphics or not
+    // NEW GAME chosen by a click queued at this read: the next deal is a new game's, even of the
+    // six cards of the last (a new game in the same second of the clock deals them again).
+    void NewGameChosen();
     Record Expected(); // what the statistics file should hold now, the program ended
 
   private:
@@ -28,7 +31,8 @@ class RecordLedger {
 
     Record Counts_;
     std::vector<Hand> Game_; // the hands of the game in play
-    bool InProgress_ = false, WinSeen_ = false;
+    bool InProgress_ = false, WinSeen_ = false, NewGameChosen_ = false;
+    unsigned long ChosenAtRead_ = 0; // the read that takes the click
     Level Played_ = Level::Standard;
     int LastTotal_ = 0;
 };
