@@ -8,6 +8,7 @@
 #include "player/hint.h"
 #include "player/layaway.h"
 #include "player/rearrange.h"
+#include "player/turn.h"
 #include "tests/support/cardnames.h"
 #include "tests/support/folders.h"
 #include "tests/support/program.h"
@@ -75,7 +76,7 @@ std::string HintedCards(const std::string &Dealer, const std::string &Six) {
     } catch (const LeftTheWait &) {
     }
     headless::SetPollCallback(nullptr);
-    EndHint();
+    EndTurn();
     return Framed;
 }
 
