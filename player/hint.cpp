@@ -135,7 +135,7 @@ void ShowHint() {
     const Turn Now = CurrentTurn();
     const bool LayingAway = Now == Turn::LayAway && WhoDeals() != Dealer::None &&
                             (NumPlayerCards == 6 || NumPlayerCards == 5);
-    const bool Playing = Now == Turn::Play && TNumPlayerCards > 0;
+    const bool Playing = Now == Turn::Play;
     const bool AfterShow = Now == Turn::Show && Last.Known;
     if (!LayingAway && !Playing && !AfterShow) {
         return;
@@ -169,7 +169,8 @@ void ForgetHint() {
 }
 
 void NoteLayAway() {
-    Last = {{0}, WhoDeals() == Dealer::Player,
+    Last = {{0},
+            WhoDeals() == Dealer::Player,
             WhoDeals() != Dealer::None && NumPlayerCards == 4 && NumCribCards == 4};
     std::copy(CribCards + 3, CribCards + 5, Last.Six + 1);
     std::copy(PlayerCards + 1, PlayerCards + 5, Last.Six + 3);

@@ -13,9 +13,10 @@
 // of the fills that clear the fan.
 constexpr int HintColor = 13; // light magenta
 
-void ShowHint();  // H typed at a wait of the player's turn
-void MarkHint();  // the frames drawn where the hinted cards now lie (again after a swap)
-void EraseHint(); // the framed cards drawn again, the message row's message back, the hint forgotten
+void ShowHint();   // H typed at a wait of the player's turn
+void MarkHint();   // the frames drawn where the hinted cards now lie (again after a swap)
+void EraseHint();  // the framed cards drawn again, the message row's message back, the hint
+                   // forgotten
 void ForgetHint(); // no hint (the table has gone, or a new turn begins)
 
 // The player's lay-away as it ended (four kept, two in the crib), for the hint after the show.

@@ -218,8 +218,8 @@ void PlayCardP() {
                 PlayCard(k, Pause);
                 ThisTurn.CardPlayed = true;
             } else if (!Fits(TPlayerCards[k])) {
-                Refuse(Choice, "THAT MAKES " +
-                                   std::to_string(CountTot + Convert10ToActualValue(TPlayerCards[k])));
+                Refuse(Choice, "THAT MAKES " + std::to_string(CountTot + Convert10ToActualValue(
+                                                                             TPlayerCards[k])));
             } else {
                 Refuse(Choice, NextMove());
             }

@@ -6,8 +6,8 @@
 #include "display/pictures.h"
 #include "platform/graphics.h"
 #include "platform/system.h"
-#include "player/hint.h"
 #include "player/fankeys.h"
+#include "player/hint.h"
 #include "player/mouse.h"
 #include "player/turn.h"
 
