@@ -1,7 +1,10 @@
 // The hint at the table against `cribtool advise` run as a user runs it: H during the lay-away
-// frames the two cards of advise's first row, for either dealer.
+// frames the two cards of advise's first row and writes the nets of its first and second rows;
+// after one card laid away, the second card and the figures of the first two rows that lay that
+// card; after the show, the first row's net less the net of the player's own lay-away.
 #include "core/cycle.h"
 #include "core/gamestate.h"
+#include "core/show.h"
 #include "display/pictures.h"
 #include "platform/graphics.h"
 #include "platform/headless.h"
@@ -12,22 +15,29 @@
 #include "tests/support/cardnames.h"
 #include "tests/support/folders.h"
 #include "tests/support/program.h"
+#include "tests/support/screen.h"
 #include "tests/support/table.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
-// The discard of the first row of `cribtool advise --tsv`.
-std::string AdvisedDiscard(const std::string &Dealer, const std::string &Six) {
+struct AdviceRow {
+    std::string Discard, Net;
+};
+
+// The rows of `cribtool advise --tsv`, best first.
+std::vector<AdviceRow> Advised(const std::string &Dealer, const std::string &Six) {
     FILE *Pipe = popen(
         (std::string(CRIBTOOL) + " advise --tsv --dealer " + Dealer + " " + Six).c_str(), "r");
     if (Pipe == nullptr) {
         ADD_FAILURE() << "cannot start " << CRIBTOOL;
-        return "";
+        return {};
     }
     std::string Out;
     char Buffer[4096];
@@ -35,70 +45,232 @@ std::string AdvisedDiscard(const std::string &Dealer, const std::string &Six) {
         Out.append(Buffer, n);
     }
     EXPECT_EQ(pclose(Pipe), 0) << Out;
-    const size_t Row = Out.find('\n') + 1;
-    return Out.substr(Row, Out.find('\t', Row) - Row);
+    std::vector<AdviceRow> Rows;
+    std::istringstream Lines(Out);
+    std::string Line;
+    std::getline(Lines, Line); // the header
+    while (std::getline(Lines, Line)) {
+        std::vector<std::string> Fields;
+        std::istringstream In(Line);
+        for (std::string Field; std::getline(In, Field, '\t');) {
+            Fields.push_back(Field);
+        }
+        if (Fields.size() == 6) {
+            Rows.push_back({Fields[0], Fields[4]});
+        }
+    }
+    EXPECT_EQ(Rows.size(), 15u) << Out;
+    return Rows;
+}
+
+bool Lays(const AdviceRow &Row, const std::string &Card) {
+    return Row.Discard.substr(0, 2) == Card || Row.Discard.substr(3, 2) == Card;
+}
+
+long long Hundredths(const std::string &Figure) {
+    const bool Minus = Figure[0] == '-';
+    const std::string Size = Figure.substr(Minus);
+    const size_t Point = Size.find('.');
+    const long long Value =
+        std::stoll(Size.substr(0, Point)) * 100 + std::stoll(Size.substr(Point + 1));
+    return Minus ? -Value : Value;
+}
+
+std::string MessageShown() {
+    return support::TextShown(XMsgB + 1, YMsgB + 4, XMsgB + BoxWidth - 1, 15);
 }
 
 struct LeftTheWait {};
 
-// The cards framed in the fan after H at the first wait of the player's lay-away.
-std::string HintedCards(const std::string &Dealer, const std::string &Six) {
+// The keys typed at the first wait of the player's lay-away, one a sample; once all are taken,
+// Look at the next wait.
+void TypeAtTheLayAway(const std::vector<int> &Keys, const std::function<void()> &Look) {
+    int Reads = 0, AfterKeys = 0;
+    headless::SetPollCallback([&] {
+        if (!headless::AtMouseRead()) {
+            return;
+        }
+        if (++Reads == 1) {
+            for (int Key : Keys) {
+                headless::QueueKey(headless::NowMs(), Key);
+            }
+        } else if (kbhit() == 0 && ++AfterKeys == 2) {
+            Look();
+            throw LeftTheWait{};
+        }
+    });
+    try {
+        DoLayAwayP();
+        ADD_FAILURE() << "the lay-away ended before its keys";
+    } catch (const LeftTheWait &) {
+    }
+    headless::SetPollCallback(nullptr);
+    EndTurn();
+}
+
+// A table laid for Six cards to lay away, with Dealer dealing.
+void LayAwayTable(const std::string &Dealer, const std::string &Six) {
     NumPlayerCards = Put(PlayerCards, Six);
     ShowCards(XPlayerB, YPlayerB, PlayerCards, NumPlayerCards);
     InitCardPosn();
     NumCribCards = Put(CribCards, "KD KH"); // the house's two, not among the six
     PlayerDeals = Dealer == "player";
     HouseDeals = Dealer == "house";
-    int Reads = 0;
-    std::string Framed;
-    headless::SetPollCallback([&] {
-        if (!headless::AtMouseRead()) {
-            return;
-        }
-        if (++Reads == 1) {
-            headless::QueueKey(headless::NowMs(), 'H');
-            return;
-        }
-        if (Reads < 4) {
-            return; // the key is taken at a later sample
-        }
+}
+
+// What H shows during the lay-away, after the card at place First is laid away (none when 0):
+// the cards framed, in the fan's order, and the message row.
+struct Shown {
+    std::string Framed, Message;
+};
+Shown HintAt(const std::string &Dealer, const std::string &Six, int First) {
+    LayAwayTable(Dealer, Six);
+    std::vector<int> Keys = {'H'};
+    if (First != 0) {
+        Keys.insert(Keys.begin(), {'L', '0' + First});
+    }
+    Shown Seen;
+    TypeAtTheLayAway(Keys, [&Seen] {
         for (int k = 1; k <= NumPlayerCards; k++) {
             const Rectangle R = CardPosn(k);
             if (getpixel(R.XB, R.YB + 60) == HintColor) {
-                Framed += (Framed.empty() ? "" : " ") + Name(PlayerCards[k]);
+                Seen.Framed += (Seen.Framed.empty() ? "" : " ") + Name(PlayerCards[k]);
             }
         }
-        throw LeftTheWait{};
+        Seen.Message = MessageShown();
     });
-    try {
-        DoLayAwayP();
-        ADD_FAILURE() << "the lay-away ended without a key";
-    } catch (const LeftTheWait &) {
-    }
-    headless::SetPollCallback(nullptr);
-    EndTurn();
-    return Framed;
+    return Seen;
 }
 
-TEST(Hint, FramesTheFirstRowOfCribtoolAdviseForEitherDealer) {
-    headless::Reset();
-    const support::RunFolder Folder;
-    InitializeDriver();
-    InitGlobalVbles();
-    support::LayTable("CRDDKCRI.dat");
-    const char *const Deals[] = {"5D 5H JC TS 2D 9C", "2D 4H 6S 8C TD QH", "AD 2D 7H 7S QC KC",
-                                 "3C 5C 4C QH QS TC", "8H 9S 5C 7S 6S JD", "AS 3S 5S 7S 9S JS",
-                                 "4D 4H 4S 6C 6D 2H", "QC JC TC 9H 3D AH"};
+class Hint : public testing::Test {
+  protected:
+    void SetUp() override {
+        headless::Reset();
+        Folder = std::make_unique<support::RunFolder>();
+        InitializeDriver();
+        InitGlobalVbles();
+        support::LayTable("CRDDKCRI.dat");
+    }
+    void TearDown() override {
+        headless::SetPollCallback(nullptr);
+        support::ReleaseProgramResources();
+        closegraph();
+        Folder.reset();
+    }
+    std::unique_ptr<support::RunFolder> Folder;
+};
+
+const char *const Deals[] = {"5D 5H JC TS 2D 9C", "2D 4H 6S 8C TD QH", "AD 2D 7H 7S QC KC",
+                             "3C 5C 4C QH QS TC", "8H 9S 5C 7S 6S JD", "AS 3S 5S 7S 9S JS",
+                             "4D 4H 4S 6C 6D 2H", "QC JC TC 9H 3D AH"};
+
+TEST_F(Hint, FramesTheFirstRowOfCribtoolAdviseAndWritesTheNetsOfTheFirstTwo) {
     for (const char *Six : Deals) {
         for (const std::string Dealer : {"player", "house"}) {
             SCOPED_TRACE(std::string(Six) + ", " + Dealer + " deals");
-            const std::string Advised = AdvisedDiscard(Dealer, Six);
-            ASSERT_EQ(Advised.size(), 5u) << "no first row";
-            EXPECT_EQ(HintedCards(Dealer, Six), Advised);
+            const std::vector<AdviceRow> Rows = Advised(Dealer, Six);
+            ASSERT_EQ(Rows.size(), 15u);
+            const Shown Seen = HintAt(Dealer, Six, 0);
+            EXPECT_EQ(Seen.Framed, Rows[0].Discard);
+            EXPECT_EQ(Seen.Message, Rows[0].Net + " NEXT " + Rows[1].Net);
         }
     }
-    support::ReleaseProgramResources();
-    closegraph();
+}
+
+// After the card at place First is laid away: advise asked with that card first and then the
+// five left in the fan, its rows that lay that card.
+TEST_F(Hint, AfterOneCardFramesTheBestSecondWithTheFiguresOfTheRowsThatLayTheFirst) {
+    for (const char *Six : Deals) {
+        for (const std::string Dealer : {"player", "house"}) {
+            for (int First : {1, 4, 6}) {
+                SCOPED_TRACE(std::string(Six) + ", " + Dealer + " deals, card " +
+                             std::to_string(First) + " laid away");
+                std::vector<std::string> Cards;
+                std::istringstream In(Six);
+                for (std::string Card; In >> Card;) {
+                    Cards.push_back(Card);
+                }
+                std::string Asked = Cards[First - 1];
+                for (int k = 1; k <= 6; k++) {
+                    Asked += k == First ? "" : " " + Cards[k - 1];
+                }
+                std::vector<AdviceRow> Rows;
+                for (const AdviceRow &Row : Advised(Dealer, Asked)) {
+                    if (Lays(Row, Cards[First - 1])) {
+                        Rows.push_back(Row);
+                    }
+                }
+                ASSERT_EQ(Rows.size(), 5u);
+                const Shown Seen = HintAt(Dealer, Six, First);
+                const std::string Best = Rows[0].Discard;
+                EXPECT_EQ(Seen.Framed, Best.substr(0, 2) == Cards[First - 1] ? Best.substr(3)
+                                                                             : Best.substr(0, 2));
+                EXPECT_EQ(Seen.Message, Rows[0].Net + " NEXT " + Rows[1].Net);
+            }
+        }
+    }
+}
+
+// The whole lay-away by keys (the cards at places First and then Second), the hand's counts,
+// and H in the seconds after the show.
+TEST_F(Hint, AfterTheShowSaysWhatTheLayAwayGaveUpAgainstTheBest) {
+    struct Case {
+        const char *Six;
+        int First, Second;
+    };
+    const Case Cases[] = {{"5D 5H JC TS 2D 9C", 5, 5},
+                          {"5D 5H JC TS 2D 9C", 1, 1},
+                          {"AS 3S 5S 7S 9S JS", 2, 3},
+                          {"4D 4H 4S 6C 6D 2H", 4, 5},
+                          {"QC JC TC 9H 3D AH", 1, 2}};
+    for (const Case &c : Cases) {
+        for (const std::string Dealer : {"player", "house"}) {
+            SCOPED_TRACE(std::string(c.Six) + ", " + Dealer + " deals");
+            TearDown();
+            SetUp();
+            LayAwayTable(Dealer, c.Six);
+            const std::vector<int> Six = Cds(c.Six);
+            std::string Laid = Name(Six[c.First]);
+            Laid += " " + Name(Six[c.Second + (c.Second >= c.First)]);
+            int Reads = 0;
+            headless::SetPollCallback([&] {
+                if (headless::AtMouseRead() && ++Reads == 1) {
+                    for (int Key : {int{'L'}, '0' + c.First, '0' + c.Second}) {
+                        headless::QueueKey(headless::NowMs(), Key);
+                    }
+                }
+            });
+            DoLayAwayP();
+            ASSERT_EQ(NumPlayerCards, 4);
+            ASSERT_EQ(Names(CribCards, 4).substr(6), Laid);
+            NumHouseCards = Put(HouseCards, "KS KC QD QH");
+            StarterCard = Cd("8D");
+            std::string Message;
+            Reads = 0;
+            headless::SetPollCallback([&] {
+                if (!headless::AtMouseRead()) {
+                    return;
+                }
+                if (++Reads == 1) {
+                    headless::QueueKey(headless::NowMs(), 'H');
+                } else if (Reads == 3) {
+                    Message = MessageShown();
+                }
+            });
+            DisplayScore();
+            headless::SetPollCallback(nullptr);
+            const std::vector<AdviceRow> Rows = Advised(Dealer, c.Six);
+            ASSERT_EQ(Rows.size(), 15u);
+            const auto Mine = std::find_if(Rows.begin(), Rows.end(), [&Laid](const AdviceRow &Row) {
+                return Lays(Row, Laid.substr(0, 2)) && Lays(Row, Laid.substr(3, 2));
+            });
+            ASSERT_NE(Mine, Rows.end());
+            const long long GaveUp = Hundredths(Rows[0].Net) - Hundredths(Mine->Net);
+            char Figure[32];
+            std::snprintf(Figure, sizeof Figure, "GAVE UP %lld.%02lld", GaveUp / 100, GaveUp % 100);
+            EXPECT_EQ(Message, Figure);
+        }
+    }
 }
 
 } // namespace
