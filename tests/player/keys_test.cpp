@@ -657,38 +657,63 @@ TEST_F(Keys, TheHintFrameIsTwoLinesThatFollowTheCardAndGoWhenACardLeaves) {
     RunTurn(LayingAway, Input);
     EXPECT_TRUE(Input.Finished());
 
-    // Laid away or played: the next wait as without the hint.
+    // Laid away or played: the next wait as without the hint. The framed cards are first brought
+    // to the first places, so that the card that leaves (the last) lies to their right, and the
+    // fan drawn again from its place would not cover a frame left behind.
     struct Leaving {
         const char *Name;
         Turn Of;
         std::function<void()> Table;
-        std::vector<int> Keys; // the hint at its place in them
+        std::vector<int> Before; // the keys before the hint
     };
     const Leaving Cases[] = {
-        {"a card laid away", LayingAway, [] { Lay(LayingAway); }, {'L', 'H', '1'}},
-        {"a card played", Playing, [] { Lay(Playing); }, {'P', 'H', '1'}},
+        {"a card laid away", LayingAway, [] { Lay(LayingAway); }, {'L'}},
+        {"a card played", Playing, [] { Lay(Playing); }, {'P'}},
         {"a card played after HOUSE GO",
          Playing,
          [] { LayPlay("5D 4H TS 6C", "KS QH", 2, 1); },
-         {'H', 'P', '2'}},
+         {'P'}},
     };
     for (const Leaving &c : Cases) {
         SCOPED_TRACE(c.Name);
         std::vector<unsigned char> Pictures[2];
-        for (const bool Hinted : {false, true}) {
+        std::vector<int> After; // the keys after the hint, as the hinted run found them
+        for (const bool Hinted : {true, false}) {
             TearDown();
             SetUp();
             c.Table();
             Script Steps;
-            for (int Code : c.Keys) {
-                if (Code != 'H' || Hinted) {
+            for (int Code : c.Before) {
+                Steps.Keys({Code}, "a key");
+            }
+            const auto NextWait = [&Steps, &Pictures, Hinted] {
+                Steps.Expect("the next wait", [&Pictures, Hinted] {
+                    EXPECT_TRUE(FramedPosns().empty());
+                    Pictures[Hinted] = Screen();
+                });
+            };
+            if (Hinted) {
+                Steps.Keys({'H'}, "the hint");
+                Steps.Expect("the frames read", [&Steps, &After, &NextWait, &c] {
+                    std::vector<int> Framed = FramedPosns();
+                    ASSERT_FALSE(Framed.empty());
+                    for (int i = 0; i < static_cast<int>(Framed.size()); i++) {
+                        if (Framed[i] != i + 1) {
+                            After.insert(After.end(), {'R', '0' + Framed[i], '1' + i, 'R'});
+                        }
+                    }
+                    After.push_back(c.Of == LayingAway ? '6' : '4');
+                    for (int Code : After) {
+                        Steps.Keys({Code}, "a key");
+                    }
+                    NextWait();
+                });
+            } else {
+                for (int Code : After) {
                     Steps.Keys({Code}, "a key");
                 }
+                NextWait();
             }
-            Steps.Expect("the next wait", [&] {
-                EXPECT_TRUE(FramedPosns().empty());
-                Pictures[Hinted] = Screen();
-            });
             RunTurn(c.Of, Steps);
             EXPECT_TRUE(Steps.Finished());
         }
