@@ -14,11 +14,23 @@ namespace {
 namespace fs = std::filesystem;
 
 // The controls of a whole game played with keys only: S and N in the menu; L and the first card
-// (1), after H once; P and the card places; G; M opens the menu and E leads to the initials.
+// (1), after H once; P and the card places, each pressed once its digit shows above the fan; G;
+// M opens the menu and E leads to the initials. The first card laid away closes the fan up to
+// five digits (digits.png).
 const char *KeyControls = R"SH(
 press() {
   xdotool key "$1"
   sleep 0.3
+}
+closed=
+card() {
+  until_shows $((230 + 16 * ($1 - 1))) 319 0000AA "the digit $1 above the fan"
+  press $1
+  if [ -z "$closed" ]; then
+    until_shows 310 319 00AAAA "the fan closed up to five digits"
+    import -window "$wid" digits.png
+    closed=yes
+  fi
 }
 sound_item() { press s; }
 new_game_item() { press n; }
@@ -32,14 +44,13 @@ lay_away_button() {
   fi
   press l
 }
-card() { press $1; }
 play_button() { press p; }
 go_button() { press g; }
 menu_button() { press m; }
 exit_item() { press e; }
 )SH";
 
-constexpr std::uint32_t LightMagenta = 0xFF55FF;
+constexpr std::uint32_t LightMagenta = 0xFF55FF, Blue = 0x0000AA;
 
 class KeyboardWindow : public game_window::GameWindowTopTen {};
 
@@ -47,7 +58,7 @@ TEST_F(KeyboardWindow, AWholeGamePlayedWithKeysAlone) {
     PlayAWholeGame(KeyControls);
     const fs::path Shots = support::ArtifactsDir() / "keyboard_window";
     fs::create_directories(Shots);
-    for (const char *Shot : {"hint.png", "nextgame.png", "initials.png"}) {
+    for (const char *Shot : {"hint.png", "digits.png", "nextgame.png", "initials.png"}) {
         if (fs::exists(Dir / Shot)) {
             fs::copy_file(Dir / Shot, Shots / Shot, fs::copy_options::overwrite_existing);
         }
@@ -55,6 +66,13 @@ TEST_F(KeyboardWindow, AWholeGamePlayedWithKeysAlone) {
     const support::WindowShot Hint(Dir / "hint.png");
     EXPECT_GT(Hint.Count(223, 330, 415, 478, LightMagenta), 300) << "two cards framed by H";
     EXPECT_EQ(Hint.Count(0, 0, 639, 329, LightMagenta), 0) << "a frame beyond the fan";
+    const support::WindowShot Digits(Dir / "digits.png");
+    for (int Place = 1; Place <= 6; Place++) {
+        const int x = 227 + 16 * (Place - 1);
+        EXPECT_GT(Hint.Count(x, 319, x + 7, 326, Blue), 5) << "the digit " << Place << " at H";
+        EXPECT_EQ(Digits.Count(x, 319, x + 7, 326, Blue) > 5, Place <= 5)
+            << "the digit " << Place << " after a card laid away";
+    }
 }
 
 } // namespace
