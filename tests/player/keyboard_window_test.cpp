@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 namespace {
 
@@ -17,11 +18,7 @@ namespace fs = std::filesystem;
 // (1), after H once; P and the card places, each pressed once its digit shows above the fan; G;
 // M opens the menu and E leads to the initials. The first card laid away closes the fan up to
 // five digits (digits.png).
-const char *KeyControls = R"SH(
-press() {
-  xdotool key "$1"
-  sleep 0.3
-}
+const std::string KeyControls = game_window::KeyPresses + std::string(R"SH(
 closed=
 card() {
   until_shows $((230 + 16 * ($1 - 1))) 319 0000AA "the digit $1 above the fan"
@@ -33,7 +30,6 @@ card() {
   fi
 }
 sound_item() { press s; }
-new_game_item() { press n; }
 hinted=
 lay_away_button() {
   if [ -z "$hinted" ]; then
@@ -44,11 +40,7 @@ lay_away_button() {
   fi
   press l
 }
-play_button() { press p; }
-go_button() { press g; }
-menu_button() { press m; }
-exit_item() { press e; }
-)SH";
+)SH");
 
 constexpr std::uint32_t LightMagenta = 0xFF55FF, Blue = 0x0000AA;
 
