@@ -157,6 +157,18 @@ class Keys : public TableTest {
         return o;
     }
 
+    // A fresh table laid by Table, and a script that types Keys one at a time.
+    Script Fresh(const std::function<void()> &Table, const std::vector<int> &Keys) {
+        TearDown();
+        SetUp();
+        Table();
+        Script Input;
+        for (int Code : Keys) {
+            Input.Keys({Code}, "a key");
+        }
+        return Input;
+    }
+
     std::vector<std::vector<int>> Framed; // at each hint of the last turn played
 };
 
@@ -485,14 +497,9 @@ TEST_F(Keys, ARefusedKeySaysWhyWhereAClickWaitsSilently) {
     for (const Refusal &c : Cases) {
         SCOPED_TRACE(c.Name);
         for (const bool ByKey : {true, false}) {
-            TearDown();
-            SetUp();
-            c.Table();
-            Script Input;
-            Input.Keys({'x'}, "a first key, which brings the digits");
-            for (int Code : c.Before) {
-                Input.Keys({Code}, "a key taken");
-            }
+            std::vector<int> Keys = c.Before;
+            Keys.insert(Keys.begin(), 'x'); // a first key, which brings the digits
+            Script Input = Fresh(c.Table, Keys);
             auto Before = std::make_shared<Outcome>();
             const auto Snapshot = [Before] { *Before = {GameState(), Screen(), {}}; };
             std::string Message;
@@ -679,13 +686,7 @@ TEST_F(Keys, TheHintFrameIsTwoLinesThatFollowTheCardAndGoWhenACardLeaves) {
         std::vector<unsigned char> Pictures[2];
         std::vector<int> After; // the keys after the hint, as the hinted run found them
         for (const bool Hinted : {true, false}) {
-            TearDown();
-            SetUp();
-            c.Table();
-            Script Steps;
-            for (int Code : c.Before) {
-                Steps.Keys({Code}, "a key");
-            }
+            Script Steps = Fresh(c.Table, c.Before);
             const auto NextWait = [&Steps, &Pictures, Hinted] {
                 Steps.Expect("the next wait", [&Pictures, Hinted] {
                     EXPECT_TRUE(FramedPosns().empty());
@@ -778,13 +779,7 @@ TEST_F(Keys, ThePlayHintFramesOnlyACardThatMayBePlayedElseSaysTheMove) {
     };
     for (const PlayHintCase &c : Cases) {
         SCOPED_TRACE(c.Name);
-        TearDown();
-        SetUp();
-        c.Table();
-        Script Input;
-        for (int Code : c.Keys) {
-            Input.Keys({Code}, "a key");
-        }
+        Script Input = Fresh(c.Table, c.Keys);
         Input.Keys({'H'}, "the hint");
         Input.Expect("what it shows", [&c] {
             const std::vector<int> Framed = FramedPosns();
@@ -814,11 +809,7 @@ TEST_F(Keys, ThePlayHintIsTheSameWhateverTheOrderOfTheFan) {
         std::vector<int> Hinted;
         for (const char *Fan : Orders) {
             SCOPED_TRACE(Fan);
-            TearDown();
-            SetUp();
-            LayPlay(Fan, "6S", 3);
-            Script Input;
-            Input.Keys({'H'}, "the hint");
+            Script Input = Fresh([Fan] { LayPlay(Fan, "6S", 3); }, {'H'});
             Input.Expect("the card framed", [&Hinted] {
                 const std::vector<int> Framed = FramedPosns();
                 ASSERT_EQ(Framed.size(), 1u);
