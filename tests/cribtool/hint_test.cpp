@@ -173,6 +173,8 @@ TEST_F(Hint, FramesTheFirstRowOfCribtoolAdviseAndWritesTheNetsOfTheFirstTwo) {
             const Shown Seen = HintAt(Dealer, Six, 0);
             EXPECT_EQ(Seen.Framed, Rows[0].Discard);
             EXPECT_EQ(Seen.Message, Rows[0].Net + " NEXT " + Rows[1].Net);
+            std::printf("%s, %s deals: %s framed, \"%s\"\n", Six, Dealer.c_str(),
+                        Seen.Framed.c_str(), Seen.Message.c_str());
         }
     }
 }
@@ -206,6 +208,8 @@ TEST_F(Hint, AfterOneCardFramesTheBestSecondWithTheFiguresOfTheRowsThatLayTheFir
                 EXPECT_EQ(Seen.Framed, Best.substr(0, 2) == Cards[First - 1] ? Best.substr(3)
                                                                              : Best.substr(0, 2));
                 EXPECT_EQ(Seen.Message, Rows[0].Net + " NEXT " + Rows[1].Net);
+                std::printf("%s, %s deals, %s laid away: %s framed, \"%s\"\n", Six, Dealer.c_str(),
+                            Cards[First - 1].c_str(), Seen.Framed.c_str(), Seen.Message.c_str());
             }
         }
     }
@@ -269,6 +273,8 @@ TEST_F(Hint, AfterTheShowSaysWhatTheLayAwayGaveUpAgainstTheBest) {
             char Figure[32];
             std::snprintf(Figure, sizeof Figure, "GAVE UP %lld.%02lld", GaveUp / 100, GaveUp % 100);
             EXPECT_EQ(Message, Figure);
+            std::printf("%s, %s deals, %s laid away: \"%s\" after the show\n", c.Six,
+                        Dealer.c_str(), Laid.c_str(), Message.c_str());
         }
     }
 }
