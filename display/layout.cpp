@@ -274,7 +274,7 @@ void DisplayInfoBox() {
     for (const InfoBoxPart &Part : InfoBox().Parts) {
         WriteCaption(Part);
     }
-    const InfoBoxPart &Message = InfoBox().Parts[NumInfoBoxParts - 1];
+    const InfoBoxPart Message = InfoBox().Parts[NumInfoBoxParts - 1];
     Line = {ScreenColor, 1, Message.x, Message.Caption, 0, Line.LastAside};
 }
 
