@@ -14,7 +14,7 @@ web_packages=(emscripten terser)
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   hershey-fonts-data
-  xvfb xauth xdotool imagemagick sox openbox
+  xvfb xauth xdotool imagemagick openbox x11-utils
   clang-14 libclang-rt-14-dev
   desktop-file-utils appstream lintian unzip
   googletest chromium chromium-driver python3-selenium

@@ -308,7 +308,9 @@ TEST(Cribtool, AdvisesEveryLayAwayFromEveryShow) {
         const char *Six, *Dealer;
     } Cases[] = {{"5D 5H JC TS 2D 9C", "player"},
                  {"AD 2D 7H 7S QC KC", "house"},
-                 {"2D 4H 6S 8C TD QH", "house"}};
+                 {"2D 4H 6S 8C TD QH", "house"},
+                 // a kept four-card flush counts in the hand, not in a crib
+                 {"AS 3S 5S 7S 9S JS", "house"}};
     for (const auto &Case : Cases) {
         const std::string Args =
             std::string("advise --tsv --dealer ") + Case.Dealer + " " + Case.Six;

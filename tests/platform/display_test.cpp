@@ -184,15 +184,16 @@ const char *Script = R"SH(
 cd "$1"
 if [ -n "$Manager" ]; then
   $Manager > manager.txt 2>&1 &
-  sleep 1
+  # A manager names itself on the root window once it manages the screen.
+  for try in $(seq 1 80); do
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' && break
+    sleep 0.25
+  done
 fi
 SDL_AUDIODRIVER=dummy sh -c "$Limit"' && exec "$0"' "$2" > out.txt 2> err.txt &
 pid=$!
 wid=$(timeout 20 xdotool search --sync --name '^Cribbage$' | head -1)
 [ -n "$wid" ] || { kill $pid; echo "no window" > status.txt; exit 1; }
-size() {
-  xdotool getwindowgeometry --shell "$wid" | sed -n 's/^WIDTH=//p;s/^HEIGHT=//p' | tr '\n' ' '
-}
 click() {
   set -- $1 $2 $(size)
   s=$(( $3 / 640 < $4 / 480 ? $3 / 640 : $4 / 480 ))
@@ -203,20 +204,27 @@ click() {
   sleep 0.15
   xdotool mouseup 1
 }
-sleep 1.5
+# The title page, in the frame and its title.
+title="0,240=AAAAAA 639,240=AAAAAA 196,313=FF5555"
+shot_when title $title
 xdotool windowfocus --sync "$wid"
-import -window "$wid" title.png
 for switch in $Switches; do
+  before=$(size)
   xdotool key F11
-  sleep 1
+  for try in $(seq 1 80); do
+    [ "$(size)" != "$before" ] && break
+    sleep 0.25
+  done
   size > "$switch.txt"
-  import -window "$wid" "$switch.png"
+  shot_when "$switch" $title
 done
 xdotool key space
-sleep 1
-import -window "$wid" menu.png
+shot_when menu 268,360=5555FF
 click 308 422 # EXIT GAME
-sleep 1
+for try in $(seq 1 80); do
+  kill -0 $pid 2>/dev/null || break
+  sleep 0.25
+done
 kill $pid 2>/dev/null
 wait $pid
 echo $? > status.txt

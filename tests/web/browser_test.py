@@ -26,6 +26,7 @@ import base64
 import functools
 import http.server
 import os
+import shutil
 import signal
 import socket
 import socketserver
@@ -176,13 +177,33 @@ class Page:
             except Exception as step_error:  # the page between two documents
                 error = step_error
             time.sleep(0.1)
-        self.fail(f'timed out waiting for {what}' + (f' ({error})' if error else ''))
+        self.fail(f'timed out waiting for {what}' + (f' ({error})' if error else '') +
+                  f'; the page: {self.state()}')
         if len(self.failures) == 1:
             self.shot('first-failure')
         return False
 
+    def state(self):
+        """What the document is, for a failure's message: its address, how far it loaded,
+        whether it has the canvas and whether the program runs, or why that cannot be told."""
+        try:
+            return self.js('''return JSON.stringify({
+                address: location.href, loaded: document.readyState, title: document.title,
+                canvas: document.getElementById('screen') !== null,
+                program: typeof Module === 'undefined' ? 'none' :
+                         Module.calledRun ? 'running' : 'starting',
+                text: document.body ? document.body.innerText.slice(0, 200) : ''});''')
+        except Exception as error:
+            return f'unknown ({type(error).__name__}: {error})'
+
     def shot(self, name):
-        data = self.js("return document.getElementById('screen').toDataURL('image/png');")
+        """The canvas as NAME.png; where the document has none, the failure says so instead."""
+        try:
+            data = self.js("return document.getElementById('screen').toDataURL('image/png');")
+        except Exception as error:
+            self.fail(f'no picture {name}: {type(error).__name__}: {error}; '
+                      f'the page: {self.state()}')
+            return
         with open(os.path.join(self.artifacts, name + '.png'), 'wb') as f:
             f.write(base64.b64decode(data.split(',', 1)[1]))
 
@@ -449,7 +470,12 @@ def session(page, url):
 def after_restart(page, entered_row):
     """Play again; the instructions paged with PgDn and PgUp; the stored table shows the new
     initials in BIG WINNERS."""
+    # The click on Play again starts a new document: one without the mark set here. A click that
+    # was lost and a start that stalls are told apart.
+    page.js('window.cribbageBeforeAgain = true;')
     page.press('again')
+    page.wait_for('a new document after Play again',
+                  lambda: page.js('return window.cribbageBeforeAgain === undefined;'))
     page.title_menu()
     page.click(INSTRUCTIONS_ON_TITLE)
     page.text_screen('the instructions')
@@ -618,7 +644,8 @@ def check_console(page, where):
 def run(name, folder, artifacts):
     """The whole test in one engine; returns its page, with the failed checks and the steps
     the engine could not take."""
-    os.makedirs(artifacts, exist_ok=True)
+    shutil.rmtree(artifacts, ignore_errors=True)  # no picture of an earlier run stays
+    os.makedirs(artifacts)
     engine = engines.ENGINES[name](os.path.join(artifacts, 'browser.log'))
     server = Server(folder)
     page = Page(engine, artifacts)
@@ -633,11 +660,8 @@ def run(name, folder, artifacts):
         damaged_table(page)
         check_console(page, 'after the storage failed')
     except Exception as error:  # a failed step, reported like a failed check
-        page.fail(f'{type(error).__name__}: {error}')
-        try:
-            page.shot('failure')
-        except Exception:
-            pass
+        page.fail(f'{type(error).__name__}: {error}; the page: {page.state()}')
+        page.shot('failure')
     finally:
         engine.quit()
         server.close()
