@@ -24,8 +24,7 @@ card() {
   until_shows $((230 + 16 * ($1 - 1))) 319 0000AA "the digit $1 above the fan"
   press $1
   if [ -z "$closed" ]; then
-    until_shows 310 319 00AAAA "the fan closed up to five digits"
-    import -window "$wid" digits.png
+    shot_when digits 310,319=00AAAA 294,319=0000AA  # five digits: the fan closed up
     closed=yes
   fi
 }
