@@ -3,7 +3,8 @@
 #include "core/gamestate.h"
 #include "display/layout.h"
 #include "house/advise.h"
-#include "house/inseat.h"
+#include "house/expert.h"
+#include "house/seatview.h"
 #include "platform/graphics.h"
 #include "player/mouse.h"
 #include "player/playerplay.h"
@@ -11,6 +12,7 @@
 #include "player/turn.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -75,7 +77,7 @@ Hint LayAwayAdvice() {
         Six[1] = CribCards[NumCribCards];
     }
     std::copy(PlayerCards + 1, PlayerCards + 1 + NumPlayerCards, Six + 1 + OneLaid);
-    std::vector<LayAwayValue> Ranked = AdviseLayAway(Six, UserDeals);
+    std::vector<LayAwayValue> Ranked = RankLayAways(Six, UserDeals);
     if (OneLaid) {
         std::erase_if(Ranked, [&Six](const LayAwayValue &Value) { return !Lays(Value, Six[1]); });
     }
@@ -91,21 +93,25 @@ Hint LayAwayAdvice() {
     return Advice;
 }
 
+// The hint's search draws its samples from a seed of its own, never from the game's random
+// source: asking for a hint changes nothing of the game.
+constexpr std::uint64_t HintSeed = 1;
+
 // The card the expert plays in the player's seat, among those that may be played now; 0 when
-// none may. The hand goes to it in the order of the card codes, so that the fan's order never
-// changes the hint.
+// none may. The seat's view holds only what the player may see (house/seatview.h); its cards
+// go to the search in the order of their codes, so that the fan's order never changes the hint.
 int CardToPlayInSeat() {
-    bool AnyPlayable = false;
-    for (int Posn = 1; Posn <= TNumPlayerCards; Posn++) {
-        AnyPlayable = AnyPlayable || MayPlayCard(Posn);
+    SeatView View = SeatViewOf(PlayerSide);
+    std::sort(View.Own + 1, View.Own + 1 + View.NumOwn);
+    for (const PlayValue &Choice : RankExpertPlays(View, HintSeed)) {
+        const int Card = View.Own[Choice.Posn];
+        for (int Posn = 1; Posn <= TNumPlayerCards; Posn++) {
+            if (TPlayerCards[Posn] == Card && MayPlayCard(Posn)) {
+                return Card;
+            }
+        }
     }
-    if (!AnyPlayable) {
-        return 0;
-    }
-    std::vector<int> Hand(TPlayerCards, TPlayerCards + 1 + TNumPlayerCards);
-    std::sort(Hand.begin() + 1, Hand.end());
-    const int Posn = HouseCardToPlayFor(Hand.data(), TNumPlayerCards);
-    return Posn == 0 ? 0 : Hand[Posn];
+    return 0;
 }
 
 Hint PlayAdvice() {
@@ -120,7 +126,7 @@ Hint PlayAdvice() {
 
 // What the player's lay-away gave up against the best, as the difference of their figures.
 Hint ShowAdvice() {
-    const std::vector<LayAwayValue> Ranked = AdviseLayAway(Last.Six, Last.PlayerDealt);
+    const std::vector<LayAwayValue> Ranked = RankLayAways(Last.Six, Last.PlayerDealt);
     const auto Chosen = std::find_if(Ranked.begin(), Ranked.end(), [](const LayAwayValue &Value) {
         return Lays(Value, Last.Six[1]) && Lays(Value, Last.Six[2]);
     });

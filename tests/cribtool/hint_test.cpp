@@ -6,10 +6,12 @@
 #include "core/gamestate.h"
 #include "core/show.h"
 #include "display/pictures.h"
+#include "house/inseat.h"
 #include "platform/graphics.h"
 #include "platform/headless.h"
 #include "player/hint.h"
 #include "player/layaway.h"
+#include "player/playerplay.h"
 #include "player/rearrange.h"
 #include "player/turn.h"
 #include "tests/support/cardnames.h"
@@ -20,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -276,6 +279,135 @@ TEST_F(Hint, AfterTheShowSaysWhatTheLayAwayGaveUpAgainstTheBest) {
             std::printf("%s, %s deals, %s laid away: \"%s\" after the show\n", c.Six,
                         Dealer.c_str(), Laid.c_str(), Message.c_str());
         }
+    }
+}
+
+// `cribtool play --level expert` asked as a player asks it, for the cards Hand (in the order of
+// their codes, as the hint asks): the card of its first line, or "" when none fits.
+std::string ExpertPlays(const std::string &Hand, const std::string &Series,
+                        const std::string &Starter, const std::string &Seen) {
+    std::vector<int> Cards = Cds(Hand);
+    std::sort(Cards.begin() + 1, Cards.end());
+    const std::string Command = std::string(CRIBTOOL) + " play --level expert --series \"" +
+                                Series + "\" --seen \"" + Seen + "\" --starter " + Starter + " " +
+                                Names(Cards.data(), static_cast<int>(Cards.size()) - 1);
+    FILE *Pipe = popen(Command.c_str(), "r");
+    if (Pipe == nullptr) {
+        ADD_FAILURE() << "cannot start " << CRIBTOOL;
+        return "";
+    }
+    std::string Out;
+    char Buffer[4096];
+    for (size_t n; (n = fread(Buffer, 1, sizeof Buffer, Pipe)) > 0;) {
+        Out.append(Buffer, n);
+    }
+    EXPECT_EQ(pclose(Pipe), 0) << Command << "\n" << Out;
+    std::istringstream First(Out);
+    std::string Posn, Card;
+    First >> Posn >> Card;
+    return Card;
+}
+
+// A position of the play at the player's turn: the player's unplayed cards in the fan's order,
+// the series, the cards laid earlier in the hand (in both, the player's marked by a * after
+// them), the starter; two holdings of the house, which the player cannot see, and crib cards
+// of the house's for the second.
+struct Position {
+    const char *Name;
+    const char *Fan, *Series, *Earlier, *Starter;
+    const char *HouseHolds, *OrHolds, *OrCrib;
+};
+
+// Cards as "5H TC", without the marks; those marked (or not) added to Marked (or Unmarked).
+std::string Plain(const std::string &Cards, std::string &Marked, std::string &Unmarked) {
+    std::string Text;
+    std::istringstream In(Cards);
+    for (std::string Card; In >> Card;) {
+        (Card.back() == '*' ? Marked : Unmarked) += " " + Card.substr(0, 2);
+        Text += (Text.empty() ? "" : " ") + Card.substr(0, 2);
+    }
+    return Text;
+}
+
+// The card H frames in the player's turn of Position, with the house holding Hidden and its
+// two crib cards Crib.
+std::string HintedInPlay(const Position &P, const std::string &Hidden, const std::string &Crib) {
+    std::string PlayerLaid, HouseLaid;
+    const std::string Series = Plain(P.Series, PlayerLaid, HouseLaid);
+    Plain(P.Earlier, PlayerLaid, HouseLaid);
+    TNumPlayerCards = Put(TPlayerCards, P.Fan);
+    NumPlayerCards = Put(PlayerCards, P.Fan + PlayerLaid);
+    TNumHouseCards = Put(THouseCards, Hidden);
+    NumHouseCards = Put(HouseCards, Hidden + HouseLaid);
+    NumCribCards = Put(CribCards, Crib);
+    SetSeries(Series);
+    StarterCard = Cd(P.Starter);
+    PTotScore = HTotScore = HouseGo = PlayerGo = 0;
+    ShowCards(XPlayerB, YPlayerB, TPlayerCards, TNumPlayerCards);
+    InitCardPosn();
+    TAdjustCardPosns();
+    std::string Framed;
+    int Reads = 0;
+    headless::SetPollCallback([&] {
+        if (!headless::AtMouseRead()) {
+            return;
+        }
+        if (++Reads == 1) {
+            headless::QueueKey(headless::NowMs(), 'H');
+        } else if (Reads == 3) {
+            for (int k = 1; k <= TNumPlayerCards; k++) {
+                const Rectangle R = CardPosn(k);
+                if (getpixel(R.XB, R.YB + 60) == HintColor) {
+                    Framed += (Framed.empty() ? "" : " ") + Name(TPlayerCards[k]);
+                }
+            }
+            throw LeftTheWait{};
+        }
+    });
+    try {
+        DoPPlayCard();
+        ADD_FAILURE() << "the turn ended without a key";
+    } catch (const LeftTheWait &) {
+    }
+    headless::SetPollCallback(nullptr);
+    EndTurn();
+    return Framed;
+}
+
+// The play hint is the expert's card in the player's seat, as `cribtool play --level expert`
+// gives it for what that seat sees: the same whatever the house holds unseen and whatever the
+// fan's order, and a card that fits. Among the positions, those where the house's own rule plays
+// a card that gives points away.
+TEST_F(Hint, InThePlayFramesTheExpertsCardFromWhatThePlayerSees) {
+    const Position Positions[] = {
+        {"a lead from 5 4 3 2", "5H 4S 3C 2D", "", "", "KC", "9S 8S 7D 6H", "QD JD TH 9C", "KD KH"},
+        {"a lead from 5 A 2 3", "5C AD 2H 3S", "", "", "9D", "KS QS 7D 6H", "JC TC 8H 4D", "QH QC"},
+        {"on Q 6, a five makes 21", "5D 4S 2C", "QH* 6C", "", "8S", "KS 7D 4H", "AC 3C TD",
+         "JD JS"},
+        {"on 9 7, a five makes 21", "5S 4D 2C", "9H* 7C", "", "3D", "QS 8D 4H", "AH 6S TC",
+         "JD JH"},
+        {"on J 5, a six makes 21", "6D 4C 2H", "JH* 5C", "", "8D", "KS 9D 2S", "AS 7S QC", "TD TH"},
+        {"on a 2, a three makes 5", "3D AS", "2C", "KS* TH QD*", "6H", "8D 4H", "JS 7C", "TS TC"},
+        {"two fives of equal worth", "5H 5S 7C", "6S", "", "JC", "KD QD 8H", "AH 3C 7D", "4S 4D"},
+        {"the same, the fan turned round", "5S 7C 5H", "6S", "", "JC", "KD QD 8H", "AH 3C 7D",
+         "4S 4D"},
+        {"only one card fits", "KD QH 6C", "KS 8H* 7C", "", "AD", "4S 3S", "AH 2C", "JD JH"},
+    };
+    for (const Position &P : Positions) {
+        SCOPED_TRACE(P.Name);
+        std::string Ignored;
+        const std::string Series = Plain(P.Series, Ignored, Ignored),
+                          Earlier = Plain(P.Earlier, Ignored, Ignored);
+        const std::string Expert = ExpertPlays(P.Fan, Series, P.Starter, Earlier);
+        ASSERT_FALSE(Expert.empty()) << "the expert finds no card";
+        const std::string Hinted = HintedInPlay(P, P.HouseHolds, "");
+        EXPECT_EQ(Hinted, Expert);
+        EXPECT_LE(CountTot + Convert10ToActualValue(Cd(Hinted)), 31) << Hinted << " does not fit";
+        const int Greedy = HouseCardToPlayFor(TPlayerCards, TNumPlayerCards);
+        // Other cards in the house's hand and crib, which the player cannot see: the same hint.
+        EXPECT_EQ(HintedInPlay(P, P.OrHolds, P.OrCrib), Hinted);
+        std::printf("%-31s %-12s on %-8s -> %s (the house's own rule: %s)\n", P.Name, P.Fan,
+                    Series.c_str(), Hinted.c_str(), Name(TPlayerCards[Greedy]).c_str());
     }
 }
 

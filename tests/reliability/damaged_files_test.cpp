@@ -25,6 +25,7 @@
 #include <sys/mman.h>
 #include <sys/mount.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -259,7 +260,12 @@ Child Start(Path path, bool unprivileged, const Script &script = {},
         if (place.Enter && !place.Enter()) {
             _exit(CannotEnter);
         }
-        const Outcome outcome = RunTo(path, script);
+        Outcome outcome;
+        try {
+            outcome = RunTo(path, script);
+        } catch (...) { // such as std::bad_alloc: the child never goes on with the tests
+            _exit(5);
+        }
         const std::string report =
             Fields({std::to_string(outcome.Exited), std::to_string(outcome.Status), outcome.Screen,
                     outcome.Stderr, outcome.Level, place.Inspect ? place.Inspect() : ""});
@@ -276,6 +282,7 @@ struct ChildEnd {
     Outcome Run;
     std::string Inside;
     int Signal = 0, Status = -1;
+    long PeakKiB = 0; // the most memory it held at once
 };
 
 ChildEnd Finish(const Child &child) {
@@ -286,8 +293,10 @@ ChildEnd Finish(const Child &child) {
     }
     close(child.Report);
     int wstatus = 0;
-    waitpid(child.Pid, &wstatus, 0);
+    rusage usage{};
+    wait4(child.Pid, &wstatus, 0, &usage);
     ChildEnd end;
+    end.PeakKiB = usage.ru_maxrss;
     if (WIFSIGNALED(wstatus)) {
         end.Signal = WTERMSIG(wstatus);
     } else if (WIFEXITED(wstatus)) {
@@ -696,7 +705,8 @@ TEST(DamagedSettings, EachGivesTheDefaultsOrWhatItHoldsAndNothingElseChanges) {
         othersAfter.erase(Settings);
         EXPECT_TRUE(othersAfter == others) << "another data file changed";
         for (const std::string &name : Listing()) {
-            EXPECT_EQ(name.rfind("OptionsC.dat.", 0), std::string::npos) << name << " was left";
+            EXPECT_EQ(name.rfind(".cribbage-rewrite.", 0), std::string::npos)
+                << name << " was left";
         }
     }
 }
@@ -924,6 +934,9 @@ TEST(OddTopTen, AFullDiskKeepsTheTableAndSaysWhy) {
     EXPECT_EQ(inside[1], std::string(before.begin(), before.end())) << "the table changed";
 }
 
+// The names of a rewrite's new tables begin so.
+constexpr const char *NewTable = ".cribbage-rewrite.TopTenC.dat.";
+
 // A session's run in a child process, sent the signal as soon as its new table is begun (a long
 // tail after the table makes the write take a while). Sent tells whether it was.
 ChildEnd SignalledAtTheNewTable(int sig, bool &sent, bool unprivileged = false) {
@@ -938,7 +951,7 @@ ChildEnd SignalledAtTheNewTable(int sig, bool &sent, bool unprivileged = false) 
         const ssize_t got = read(watch, events, sizeof events);
         for (ssize_t at = 0; at < got;) {
             const auto *event = reinterpret_cast<const inotify_event *>(events + at);
-            if (event->len > 0 && std::string(event->name).rfind("TopTenC.dat.", 0) == 0) {
+            if (event->len > 0 && std::string(event->name).rfind(NewTable, 0) == 0) {
                 sent = kill(child.Pid, sig) == 0;
             }
             at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
@@ -991,13 +1004,21 @@ TEST(OddTopTen, SignalsDuringTheWriteLoseNothing) {
 }
 
 // A rewrite killed outright leaves its new file behind; the next rewrite removes it, and only
-// it: names beside the table that look alike but are not its own stay.
+// it: names beside the table that look alike but are not its own stay, and so do the names a
+// person gives a copy (and older builds gave their new tables, which no one can tell apart).
 TEST(OddTopTen, TheNextRewriteRemovesWhatAKilledOneLeft) {
     support::RunFolder folder;
     const std::vector<unsigned char> table = LongTable(folder);
-    const std::string alike = "TopTenC.dat.";
+    const std::string alike = NewTable;
+    std::vector<std::string> kept;
     for (const char *tail : {"AAAAA", "AAAAAAA", "AA-AAA", "AAAAAA.old"}) {
-        support::WriteBytes(alike + tail, {'o', 'k'});
+        kept.push_back(alike + tail);
+    }
+    for (const char *copy : {"TopTenC.dat.backup", "TopTenC.dat.AAAAAA", "TopTenC.dat.old"}) {
+        kept.push_back(copy);
+    }
+    for (const std::string &name : kept) {
+        support::WriteBytes(name, {'o', 'k'});
     }
     fs::create_directory(alike + "BBBBBB");
     fs::create_symlink(alike + "AAAAA", alike + "CCCCCC");
@@ -1015,6 +1036,9 @@ TEST(OddTopTen, TheNextRewriteRemovesWhatAKilledOneLeft) {
     EXPECT_EQ(next.Status, 0);
     EXPECT_EQ(Listing(), names) << "the leftover " << left
                                 << " is still there, or a look-alike was removed";
+    for (const std::string &name : kept) {
+        EXPECT_EQ(support::ReadBytes(name), (std::vector<unsigned char>{'o', 'k'})) << name;
+    }
     const std::vector<unsigned char> after = support::ReadBytes(TopTen);
     EXPECT_NE(after, table) << "the entry was not saved";
     for (const std::string &name : names) {
@@ -1023,6 +1047,70 @@ TEST(OddTopTen, TheNextRewriteRemovesWhatAKilledOneLeft) {
         }
     }
     EXPECT_EQ(support::TopTenProblem(table, after, 0), "");
+}
+
+// A table followed by a tail of gigabytes that are nearly all holes (as `truncate -s 10G` makes
+// one): BIG WINNERS reads only the table, and a save copies only what the tail holds, in a
+// process whose address space is far smaller than the file. The saved file keeps every byte of
+// the tail and takes no more room on the disk than before.
+TEST(OddTopTen, AHugeSparseTableIsShownAndSavedInLittleMemory) {
+    support::RunFolder folder;
+    TableThatAnySessionEnters(folder);
+    constexpr off_t Size = off_t{4} << 30;
+    constexpr long MostKiB = 1 << 20; // 1 GiB
+    const std::pair<off_t, std::string> marks[] = {
+        {60, "right after"}, {off_t{1} << 20, "at 1 MiB"}, {Size - 4, "end."}};
+    const auto ReadAt = [](off_t at, size_t length) {
+        std::string bytes(length, '\0');
+        const int fd = open(TopTen, O_RDONLY | O_CLOEXEC);
+        const ssize_t got = pread(fd, bytes.data(), length, at);
+        close(fd);
+        bytes.resize(got > 0 ? static_cast<size_t>(got) : 0);
+        return bytes;
+    };
+    {
+        const int fd = open(TopTen, O_WRONLY | O_CLOEXEC);
+        for (const auto &[at, text] : marks) {
+            ASSERT_EQ(pwrite(fd, text.data(), text.size(), at), static_cast<ssize_t>(text.size()));
+        }
+        close(fd);
+    }
+    const std::string table = ReadAt(0, 60);
+    struct stat before;
+    ASSERT_EQ(stat(TopTen, &before), 0);
+    ASSERT_EQ(before.st_size, Size);
+    const std::set<std::string> names = Listing();
+    // Not under AddressSanitizer, whose shadow memory does not fit such a limit: there the
+    // memory the process held at its peak tells.
+    const Surroundings limited{[] {
+#if !defined(__SANITIZE_ADDRESS__)
+                                   const rlimit space{rlim_t{2} << 30, rlim_t{2} << 30};
+                                   return setrlimit(RLIMIT_AS, &space) == 0;
+#else
+                                   return true;
+#endif
+                               },
+                               nullptr};
+    for (const Path path : {Path::BigWinners, Path::ExitGame}) {
+        SCOPED_TRACE(path == Path::BigWinners ? "BIG WINNERS" : "EXIT GAME");
+        const ChildEnd end = Finish(Start(path, false, {}, limited));
+        EXPECT_EQ(end.Signal, 0) << "the program was ended by " << strsignal(end.Signal);
+        EXPECT_EQ(end.Status, 0) << "the run did not finish (5: it threw, as std::bad_alloc)";
+        EXPECT_EQ(end.Run.Status, 0) << end.Run.Screen << end.Run.Stderr;
+        EXPECT_LT(end.PeakKiB, MostKiB) << "the program held " << end.PeakKiB << " KiB";
+    }
+    struct stat after;
+    ASSERT_EQ(stat(TopTen, &after), 0);
+    EXPECT_EQ(after.st_size, Size);
+    for (const auto &[at, text] : marks) {
+        EXPECT_EQ(ReadAt(at, text.size()), text) << "the tail lost what it held at " << at;
+    }
+    const std::string saved = ReadAt(0, 60);
+    EXPECT_EQ(support::TopTenProblem({table.begin(), table.end()}, {saved.begin(), saved.end()}, 0),
+              "");
+    EXPECT_NE(saved, table) << "the entry was not saved";
+    EXPECT_LE(after.st_blocks, before.st_blocks + 64) << "the holes were filled in";
+    EXPECT_EQ(Listing(), names) << "a file was left behind";
 }
 
 // What a killed rewrite of the table's owner left is removed by the next rewrite, whoever makes
