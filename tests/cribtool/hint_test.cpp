@@ -85,9 +85,22 @@ std::string MessageShown() {
 
 struct LeftTheWait {};
 
-// The keys typed at the first wait of the player's lay-away, one a sample; once all are taken,
-// Look at the next wait.
-void TypeAtTheLayAway(const std::vector<int> &Keys, const std::function<void()> &Look) {
+// The cards of the fan (Hand, Num) that show the hint's frame, in the fan's order.
+std::string FramedIn(const int *Hand, int Num) {
+    std::string Framed;
+    for (int k = 1; k <= Num; k++) {
+        const Rectangle R = CardPosn(k);
+        if (getpixel(R.XB, R.YB + 60) == HintColor) {
+            Framed += (Framed.empty() ? "" : " ") + Name(Hand[k]);
+        }
+    }
+    return Framed;
+}
+
+// The keys typed at the first wait of the player's Turn, one a sample; once all are taken, Look
+// at the next wait, which the turn then leaves.
+void TypeAtTheWait(void (*Turn)(), const std::vector<int> &Keys,
+                   const std::function<void()> &Look) {
     int Reads = 0, AfterKeys = 0;
     headless::SetPollCallback([&] {
         if (!headless::AtMouseRead()) {
@@ -103,8 +116,8 @@ void TypeAtTheLayAway(const std::vector<int> &Keys, const std::function<void()> 
         }
     });
     try {
-        DoLayAwayP();
-        ADD_FAILURE() << "the lay-away ended before its keys";
+        Turn();
+        ADD_FAILURE() << "the turn ended before its keys";
     } catch (const LeftTheWait &) {
     }
     headless::SetPollCallback(nullptr);
@@ -133,13 +146,8 @@ Shown HintAt(const std::string &Dealer, const std::string &Six, int First) {
         Keys.insert(Keys.begin(), {'L', '0' + First});
     }
     Shown Seen;
-    TypeAtTheLayAway(Keys, [&Seen] {
-        for (int k = 1; k <= NumPlayerCards; k++) {
-            const Rectangle R = CardPosn(k);
-            if (getpixel(R.XB, R.YB + 60) == HintColor) {
-                Seen.Framed += (Seen.Framed.empty() ? "" : " ") + Name(PlayerCards[k]);
-            }
-        }
+    TypeAtTheWait(DoLayAwayP, Keys, [&Seen] {
+        Seen.Framed = FramedIn(PlayerCards, NumPlayerCards);
         Seen.Message = MessageShown();
     });
     return Seen;
@@ -347,30 +355,8 @@ std::string HintedInPlay(const Position &P, const std::string &Hidden, const std
     InitCardPosn();
     TAdjustCardPosns();
     std::string Framed;
-    int Reads = 0;
-    headless::SetPollCallback([&] {
-        if (!headless::AtMouseRead()) {
-            return;
-        }
-        if (++Reads == 1) {
-            headless::QueueKey(headless::NowMs(), 'H');
-        } else if (Reads == 3) {
-            for (int k = 1; k <= TNumPlayerCards; k++) {
-                const Rectangle R = CardPosn(k);
-                if (getpixel(R.XB, R.YB + 60) == HintColor) {
-                    Framed += (Framed.empty() ? "" : " ") + Name(TPlayerCards[k]);
-                }
-            }
-            throw LeftTheWait{};
-        }
-    });
-    try {
-        DoPPlayCard();
-        ADD_FAILURE() << "the turn ended without a key";
-    } catch (const LeftTheWait &) {
-    }
-    headless::SetPollCallback(nullptr);
-    EndTurn();
+    TypeAtTheWait(DoPPlayCard, {'H'},
+                  [&Framed] { Framed = FramedIn(TPlayerCards, TNumPlayerCards); });
     return Framed;
 }
 
