@@ -21,6 +21,7 @@
 #include "player/mouse.h"
 #include "player/playerplay.h"
 #include "player/rearrange.h"
+#include "player/turn.h"
 
 text_info ti; // the text mode found at start
 
@@ -144,6 +145,7 @@ void InitGlobalVbles() {
     SetLayoutValues();
     ClearShowDetailCounts();
     InitCardPosn();
+    ResetTableAids();
 }
 
 void DealCards() {

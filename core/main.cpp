@@ -20,8 +20,11 @@ const char *const Help =
     "                           file keeps (the menu's LVL row changes that one)\n"
     "\n"
     "Keys at the table: L lay away cards, P play a card, R rearrange cards, G go, S show,\n"
-    "M menu; 1 to 6 your cards from the left; H a hint (the two cards the adviser would lay\n"
-    "away, or the card the computer would play in your seat). In the menu: N new game,\n"
+    "M menu; 1 to 6 your cards from the left (once a key is used, a digit above each card\n"
+    "names its key; a key refused says why on the message line). H a hint: in the lay-away\n"
+    "the best cards to lay away, with the average net of that choice and of the next; in\n"
+    "the play the card the expert would play in your seat, or GO, or PLAY A CARD; after the\n"
+    "show what your lay-away gave up against the best. In the menu: N new game,\n"
     "I instructions, B big winners, S sound on/off, E exit game, L the level (from the next\n"
     "new game), T statistics, or the arrow keys and Enter; M or Esc closes it. Any key\n"
     "closes the show table.\n";

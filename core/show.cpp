@@ -7,6 +7,7 @@
 #include "display/pictures.h"
 #include "platform/system.h"
 #include "player/mouse.h"
+#include "player/turn.h"
 #include "rules/handscore.h"
 
 namespace {
@@ -61,11 +62,13 @@ bool CountAllHands() {
 
 // The table stays up for two to three seconds, with MENU and SHOW live.
 void LingerOverShow() {
+    BeginTurn(Turn::Show);
     long Start = sys::time(nullptr);
     for (;;) {
         TableChoice Choice;
         SampleTable(&Choice);
         if (sys::time(nullptr) > Start + 2 || !LiveChoice(&Choice)) {
+            EndTurn();
             return;
         }
     }

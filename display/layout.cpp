@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
+#include <string>
 
 #include "core/gamestate.h"
 #include "core/menu.h"
@@ -32,6 +34,23 @@ int XShowPlayerHand, XShowCribHand, XShowHouseHand;
 int Y15, YPairs, YRuns, YFlushes, YNOBS;
 
 namespace {
+
+// The message row's message, as last written, and the aside shown over it (0 for none).
+struct MessageLine {
+    int FillColor = 3, TextColor = 1, x = 0;
+    std::string Text;
+    int Aside = 0, LastAside = 0;
+};
+MessageLine Line;
+
+void DrawMessage(int FillColor, int TextColor, int x, const char *Text) {
+    settextstyle(0, 0, 1);
+    setfillstyle(1, FillColor);
+    floodfill(XMsgB + 4, YMsgB + 4, 9);
+    setcolor(TextColor);
+    outtextxy(x, YMsgB + 4, Text);
+    AnnounceMessage(Text);
+}
 
 // A screen larger than the table centres it; a smaller one shows it from its top-left corner.
 int CentredOrigin(int ScreenMax, int TableMax) {
@@ -255,6 +274,8 @@ void DisplayInfoBox() {
     for (const InfoBoxPart &Part : InfoBox().Parts) {
         WriteCaption(Part);
     }
+    const InfoBoxPart Message = InfoBox().Parts[NumInfoBoxParts - 1];
+    Line = {ScreenColor, 1, Message.x, Message.Caption, 0, Line.LastAside};
 }
 
 InfoBoxTable InfoBox() {
@@ -366,10 +387,24 @@ void DTPIcon(int x, int y) {
 }
 
 void WriteMessage(int FillColor, int TextColor, int x, const char *Text) {
-    settextstyle(0, 0, 1);
-    setfillstyle(1, FillColor);
-    floodfill(XMsgB + 4, YMsgB + 4, 9);
-    setcolor(TextColor);
-    outtextxy(x, YMsgB + 4, Text);
-    AnnounceMessage(Text);
+    Line = {FillColor, TextColor, x, Text, 0, Line.LastAside};
+    DrawMessage(FillColor, TextColor, x, Text);
+}
+
+int WriteAside(const char *Text) {
+    const int Width = static_cast<int>(std::strlen(Text)) * 8;
+    DrawMessage(5, 15, XMsgB + 1 + (MessageColumns * 8 - Width) / 2, Text);
+    Line.Aside = ++Line.LastAside;
+    return Line.Aside;
+}
+
+void TakeBackAside(int Aside) {
+    if (Aside != 0 && Aside == Line.Aside) {
+        DrawMessage(Line.FillColor, Line.TextColor, Line.x, Line.Text.c_str());
+        Line.Aside = 0;
+    }
+}
+
+void ForgetAside() {
+    Line.Aside = 0;
 }

@@ -83,3 +83,12 @@ void DTPIcon(int x, int y);
 // A message in the message row of the information box: the row filled up to its light blue
 // border, then the text at (x, YMsgB + 4). The caller hides the cursor.
 void WriteMessage(int FillColor, int TextColor, int x, const char *Text);
+
+// An aside over the message row, for a player who asked (a hint's figures, why a key was
+// refused): at most MessageColumns characters, centred, white on magenta. The message it covers
+// is kept: TakeBackAside writes it again, while that aside is the one shown. The callers hide
+// the cursor.
+constexpr int MessageColumns = 16;
+int WriteAside(const char *Text); // the aside's number, for TakeBackAside
+void TakeBackAside(int Aside);
+void ForgetAside(); // the table has gone: nothing to take back

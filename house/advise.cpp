@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 
 namespace {
 
@@ -88,4 +89,21 @@ std::vector<LayAwayValue> AdviseLayAway(const int *Six, bool UserDeals) {
             std::minmax(House[1], House[2]) == std::minmax(Value.Discard[1], Value.Discard[2]);
     }
     return Values;
+}
+
+long long InHundredths(long long Points, long long Divisor) {
+    const long long Hundredths = (200 * (Points < 0 ? -Points : Points) + Divisor) / (2 * Divisor);
+    return Points < 0 ? -Hundredths : Hundredths;
+}
+
+std::string HundredthsText(long long Hundredths) {
+    const long long Size = Hundredths < 0 ? -Hundredths : Hundredths;
+    char Text[32];
+    std::snprintf(Text, sizeof Text, "%s%lld.%02lld", Hundredths < 0 ? "-" : "", Size / 100,
+                  Size % 100);
+    return Text;
+}
+
+std::string TwoDecimals(long long Points, long long Divisor) {
+    return HundredthsText(InHundredths(Points, Divisor));
 }

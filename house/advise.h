@@ -1,5 +1,6 @@
 #pragma once
 // What each lay-away of six cards is worth on average, from the user's seat.
+#include <string>
 #include <vector>
 
 // The other cards a lay-away meets: 46 starters for the kept four; for the crib, every two of
@@ -22,3 +23,9 @@ long long NetPoints(const LayAwayValue &Value, bool UserDeals);
 std::vector<LayAwayValue> AdviseLayAway(const int *Six, bool UserDeals);
 // The same, without marking the house's choice: reads and writes no global (House stays false).
 std::vector<LayAwayValue> RankLayAways(const int *Six, bool UserDeals);
+
+// An average, Points / Divisor, in hundredths rounded half away from zero, and as it is written
+// with two decimals ("16.78", "-1.05").
+long long InHundredths(long long Points, long long Divisor);
+std::string HundredthsText(long long Hundredths);
+std::string TwoDecimals(long long Points, long long Divisor);

@@ -1,5 +1,5 @@
 #pragma once
-// The house's own rules asked for cards in another seat, as tools and hints ask them: each
+// The house's own rules asked for cards in another seat, as tools and the adviser ask them: each
 // leaves every global of the game as it found it.
 
 // The two of the six cards Six (positions 1 to 6) that the house's lay-away would send to the

@@ -8,6 +8,9 @@
 #include "player/hint.h"
 #include "player/mouse.h"
 #include "player/rearrange.h"
+#include "player/turn.h"
+
+#include <string>
 
 namespace {
 
@@ -41,6 +44,8 @@ void WaitToLayAway() {
             if (NewSession == 1) {
                 return;
             }
+        } else {
+            Refuse(Choice, "PRESS L FIRST");
         }
     }
 }
@@ -48,10 +53,11 @@ void WaitToLayAway() {
 } // namespace
 
 void DoLayAwayP() {
-    ForgetHint();
+    BeginTurn(Turn::LayAway);
     AnnounceTurn("   LAY CARDS   ");
     WaitToLayAway();
-    EndHint();
+    NoteLayAway();
+    EndTurn();
 }
 
 void LayAwayP() {
@@ -74,6 +80,8 @@ void LayAwayP() {
             if (NewSession == 1) {
                 break;
             }
+        } else {
+            Refuse(Choice, "PICK A CARD 1-" + std::to_string(NumPlayerCards));
         }
     }
 

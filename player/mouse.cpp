@@ -9,8 +9,12 @@
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 #include "platform/system.h"
+#include "player/fankeys.h"
 #include "player/hint.h"
 #include "player/rearrange.h"
+#include "player/turn.h"
+
+#include <string>
 
 namespace {
 
@@ -47,12 +51,16 @@ constexpr TableButton Buttons[] = {LayAwayButton, PlayCardButton, RearrangeButto
 TableChoice KeyChoice(int Key) {
     for (TableButton Button : Buttons) {
         if (IsLetterKey(Key, ButtonPart(Button).Key)) {
-            return {TableChoice::Button, Button, 0};
+            return {TableChoice::Button, Button, 0, true};
         }
     }
     const int Posn = Key - '0';
-    if (Posn >= 1 && Posn <= 6 && FanPlaceHeld(Posn)) {
-        return {TableChoice::Place, LayAwayButton, Posn};
+    if (Posn >= 1 && Posn <= 6) {
+        const TableChoice Place{TableChoice::Place, LayAwayButton, Posn, true};
+        if (FanPlaceHeld(Posn)) {
+            return Place;
+        }
+        Refuse(Place, "NO CARD AT " + std::to_string(Posn));
     }
     return {};
 }
@@ -175,11 +183,17 @@ TableChoice ClickChoice(unsigned int x, unsigned int y, int ButtonPushed) {
 bool SampleTable(TableChoice *Choice) {
     unsigned int x, y;
     int ButtonPushed, Key;
+    ShowFanKeys();
     SampleClickOrKey(&x, &y, &ButtonPushed, &Key);
     if (ButtonPushed != 0) {
+        TableUsed(false);
         *Choice = ClickChoice(x, y, ButtonPushed);
         return true;
     }
+    if (Key == NoKey) {
+        return false;
+    }
+    TableUsed(true);
     if (IsLetterKey(Key, HintKey)) {
         ShowHint();
         return false;

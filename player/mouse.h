@@ -46,6 +46,7 @@ struct TableChoice {
     enum Kind { Nothing, Button, Place } What = Nothing;
     TableButton Pressed = LayAwayButton;
     int Posn = 0; // the place of the fan, 1..6
+    bool ByKey = false;
     bool Is(TableButton b) const {
         return What == Button && Pressed == b;
     }
@@ -56,7 +57,8 @@ TableChoice ClickChoice(unsigned int x, unsigned int y, int ButtonPushed);
 
 // One sample of the table: the mouse, and else a key typed. True when the player did something:
 // pressed a mouse button anywhere, or typed the key of a button (L, P, R, G, S, M) or of a place
-// of the fan that holds a card (1 to 6). H shows the hint; any other key is dropped.
+// of the fan that holds a card (1 to 6). H shows the hint; a place without a card says so in a
+// turn; any other key is dropped. The aids of the turn follow (player/turn.h).
 bool SampleTable(TableChoice *Choice);
 
 // MENU and SHOW, live in every wait of the table: MENU runs the MENU action, SHOW the show

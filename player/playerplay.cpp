@@ -10,9 +10,18 @@
 #include "player/hint.h"
 #include "player/mouse.h"
 #include "player/rearrange.h"
+#include "player/turn.h"
 #include "rules/pegging.h"
 
+#include <string>
+
 namespace {
+
+// What the turn has done: whether the card choice has played a card yet.
+struct PlayTurn {
+    bool CardPlayed = false;
+};
+PlayTurn ThisTurn;
 
 bool AnyCardFits() {
     for (int i = 1; i <= TNumPlayerCards; i++) {
@@ -37,11 +46,34 @@ bool GoAllowed() {
     return HouseGo == 0 && TNumHouseCards != 0;
 }
 
+// Why GO is refused: the house has said go or has no cards, or a card was played.
+std::string WhyNoGo() {
+    if (HouseGo == 1) {
+        return "HOUSE SAID GO";
+    }
+    if (TNumHouseCards == 0) {
+        return "HOUSE HAS NONE";
+    }
+    return "PRESS P TO END";
+}
+
+// What the card choice waits for: a card, else GO, else PLAY A CARD to end the turn.
+std::string NextMove() {
+    for (int Posn = 1; Posn <= TNumPlayerCards; Posn++) {
+        if (MayPlayCard(Posn)) {
+            return "PICK A CARD 1-" + std::to_string(TNumPlayerCards);
+        }
+    }
+    return GoMayBeSaid() ? "NONE FITS: GO" : "PRESS P TO END";
+}
+
 // Rearranging is offered while more than one card is left. True when NEW GAME was chosen.
-bool OfferRearrange() {
+bool OfferRearrange(const TableChoice &Choice) {
     if (TNumPlayerCards > 1) {
         TAdjustCardPosns();
         RearrangeCards(TPlayerCards, TNumPlayerCards);
+    } else {
+        Refuse(Choice, "ONE CARD LEFT");
     }
     return NewSession == 1;
 }
@@ -114,66 +146,88 @@ void ChoosePlayOrGo() {
             DeclareAWinner();
             return;
         } else if (Choice.Is(RearrangeButton)) {
-            if (OfferRearrange()) {
+            if (OfferRearrange(Choice)) {
                 return;
             }
         } else if (Choice.Is(GoButton)) {
-            if (GoAllowed()) {
+            if (GoMayBeSaid()) {
                 SayGo();
                 return;
             }
+            Refuse(Choice, WhyNoGo());
+        } else {
+            Refuse(Choice, "PRESS P FIRST");
         }
     }
 }
 
 } // namespace
 
+bool MayPlayCard(int Posn) {
+    return Posn >= 1 && Posn <= TNumPlayerCards && Fits(TPlayerCards[Posn]) &&
+           (!ThisTurn.CardPlayed || HouseGo == 1 || TNumHouseCards == 0);
+}
+
+bool GoMayBeSaid() {
+    return GoAllowed() && !ThisTurn.CardPlayed;
+}
+
 void DoPPlayCard() {
-    ForgetHint();
+    ThisTurn = {};
+    BeginTurn(Turn::Play);
     AnnounceTurn("  PLAY A CARD  ");
     if (TNumPlayerCards == 0) {
+        EndTurn();
         DeclareAWinner();
         return;
     }
     ChoosePlayOrGo();
-    EndHint();
+    EndTurn();
 }
 
 void PlayCardP() {
     const int Pause = 250;
-    bool CardPlayed = false;
+    ThisTurn = {};
     HideCursor();
     PressButton(PlayCardButton);
     ShowCursor();
 
     for (bool Done = false; !Done;) {
         TAdjustCardPosns();
-        RestartSeriesIfStuck(CardPlayed);
+        RestartSeriesIfStuck(ThisTurn.CardPlayed);
         delay(300);
 
         TableChoice Choice;
         if (!WaitForTableChoice(&Choice)) {
             Done = true;
         } else if (Choice.Is(RearrangeButton)) {
-            Done = OfferRearrange();
+            Done = OfferRearrange(Choice);
         } else if (Choice.Is(GoButton)) {
-            if (GoAllowed() && !CardPlayed) {
+            if (GoMayBeSaid()) {
                 SayGo();
                 Done = true;
+            } else {
+                Refuse(Choice, WhyNoGo());
             }
         } else if (Choice.Is(PlayCardButton)) {
-            Done = ClosePlay(CardPlayed) == Closing::Yes;
+            Done = ClosePlay(ThisTurn.CardPlayed) == Closing::Yes;
             if (!Done) {
+                Refuse(Choice, NextMove());
                 delay(300);
             }
         } else if (Choice.What == TableChoice::Place) {
             const int k = Choice.Posn;
-            bool Playable = TNumPlayerCards != 0 && Fits(TPlayerCards[k]);
-            bool MayPlayAnother = !CardPlayed || HouseGo == 1 || TNumHouseCards == 0;
-            if (Playable && MayPlayAnother) {
+            if (MayPlayCard(k)) {
                 PlayCard(k, Pause);
-                CardPlayed = true;
+                ThisTurn.CardPlayed = true;
+            } else if (!Fits(TPlayerCards[k])) {
+                Refuse(Choice, "THAT MAKES " + std::to_string(CountTot + Convert10ToActualValue(
+                                                                             TPlayerCards[k])));
+            } else {
+                Refuse(Choice, NextMove());
             }
+        } else {
+            Refuse(Choice, NextMove());
         }
     }
 

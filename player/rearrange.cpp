@@ -6,8 +6,12 @@
 #include "display/pictures.h"
 #include "platform/graphics.h"
 #include "platform/system.h"
+#include "player/fankeys.h"
 #include "player/hint.h"
 #include "player/mouse.h"
+#include "player/turn.h"
+
+#include <string>
 
 int XCard1PB, XCard1PE, YCard1PB, YCard1PE;
 int XCard2PB, XCard2PE, YCard2PB, YCard2PE;
@@ -66,9 +70,9 @@ void AdjustFor(int NumCards) {
     }
 }
 
-// Waits for a card of the fan; MENU and SHOW act meanwhile. False when rearranging ends:
-// REARRANGE CARDS clicked, or NEW GAME chosen.
-bool ChooseFanPosn(int Pause, int *Posn) {
+// Waits for a card of the fan of NumCards; MENU and SHOW act meanwhile. False when rearranging
+// ends: REARRANGE CARDS clicked, or NEW GAME chosen.
+bool ChooseFanPosn(int Pause, int NumCards, int *Posn) {
     for (;;) {
         TableChoice Choice;
         if (!WaitForTableChoice(&Choice)) {
@@ -80,6 +84,8 @@ bool ChooseFanPosn(int Pause, int *Posn) {
             return true;
         } else if (Choice.Is(RearrangeButton)) {
             return false;
+        } else {
+            Refuse(Choice, "1-" + std::to_string(NumCards) + " OR R TO END");
         }
     }
 }
@@ -127,9 +133,12 @@ void RearrangeCards(int *Hand, int NumCards) {
     delay(300);
 
     int SourcePosn, DestPosn;
-    while (ChooseFanPosn(Pause, &SourcePosn)) {
+    while (ChooseFanPosn(Pause, NumCards, &SourcePosn)) {
+        PickFanPlace(SourcePosn);
         delay(150);
-        if (!ChooseFanPosn(Pause, &DestPosn)) {
+        const bool Swapping = ChooseFanPosn(Pause, NumCards, &DestPosn);
+        PickFanPlace(0);
+        if (!Swapping) {
             break;
         }
         HideCursor();

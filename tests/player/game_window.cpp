@@ -28,6 +28,7 @@ look() {
   waiting=nothing
   [ "$5$7" = 0000AAFFFFFF ] && waiting=lay-away  # "   LAY CARDS   " (its L)
   [ "$5$6" = 0000AAFFFFFF ] && waiting=turn      # "  PLAY A CARD  " (its P)
+  [ "$5" = AA00AA ] && waiting=aside             # why a stray key was refused, over it
   [ "$8" = FFFF55 ] && waiting=card              # PLAY A CARD pressed
   cards=0
   for edge in $9 ${10} ${11} ${12}; do           # the right edges of fans of 1 to 4 cards
@@ -59,6 +60,7 @@ while :; do
               cp shot.png hand$hands.png  # the totals and the dealer as the hand begins
               lay_away_button; card 1; card 1 ;;
     turn) play_button ;;
+    aside) xdotool key x; sleep 0.3 ;;  # the table used again: the message back
     card) play_a_card
           play_button
           look

@@ -47,12 +47,13 @@ class GameWindowTopTen : public testing::Test {
     // script: lay_away_button and the first card (card 1) twice; play_button, the card places
     // from the left until a card leaves the fan, play_button again, and go_button when no card
     // fitted; sound_item and new_game_item in the menu on the title page, menu_button and
-    // exit_item in the game. The game is over when a side's front peg stands in the game hole
-    // (a total of 121 or more); at the next game's lay-away, every peg back at its start (seen
-    // in nextgame.png), the menu opens. The table as each lay-away of the game waited is kept
-    // in handN.png (N from 1; a lay-away looked at twice is there twice), and as the game ended
-    // in final.png. Checks that a side won, that the Table of the session's level holds the
-    // session and that the other table is as it was.
+    // exit_item in the game; an aside over the message row (a stray key refused) is taken away
+    // with a key. The game is over when a side's front peg stands in the game hole (a total of
+    // 121 or more); at the next game's lay-away, every peg back at its start (seen in
+    // nextgame.png), the menu opens. The table as each lay-away of the game waited is kept in
+    // handN.png (N from 1; a lay-away looked at twice is there twice), and as the game ended in
+    // final.png. Checks that a side won, that the Table of the session's level holds the session
+    // and that the other table is as it was.
     void PlayAWholeGame(const std::string &Controls, const std::string &Table = "TopTenC.dat");
 
     // What is wrong with the Table after a session of Won games left with the initials ABC.

@@ -13,6 +13,7 @@
 #include "house/advise.h"
 #include "platform/headless.h"
 #include "platform/system.h"
+#include "player/hint.h"
 #include "player/mouse.h"
 #include "player/rearrange.h"
 
@@ -168,6 +169,7 @@ class GameUser {
     }
 
     void Watch();
+    void ExpectNoAidShown();
     void Decide();
     bool Extras(const std::string &Wait, bool MayRearrange);
     void OpenMenu(const std::string &Wait);
@@ -219,7 +221,30 @@ void GameUser::Poll() {
         check();
     }
     if (waiting) {
+        ExpectNoAidShown();
         Decide();
+    }
+}
+
+// The mouse game never shows what keys and H bring: no frame of the hint, no aside on the
+// message row, no digit above the fan (there, unless the show table covers it, only the table).
+void GameUser::ExpectNoAidShown() {
+    if (InGame == 0) {
+        return;
+    }
+    EXPECT_NE(MessageColour(), 5) << "an aside on the message row";
+    for (int y = YPlayerB - 1; y <= YPlayerB + CardHt + 1; y += 3) {
+        for (int x = XPlayerB - 1; x <= XPlayerB + 5 * CardDispl + CardWidth + 1; x++) {
+            ASSERT_NE(ColourAt(x, y), HintColor) << "a hint's frame at (" << x << ", " << y << ")";
+        }
+    }
+    if (!ButtonShownPressed(ShowButton)) {
+        for (int y = YPlayerB - 13; y <= YPlayerB - 2; y++) {
+            for (int x = XPlayerB; x <= XPlayerB + 6 * CardDispl; x++) {
+                ASSERT_EQ(ColourAt(x, y), ScreenColor)
+                    << "a digit above the fan at (" << x << ", " << y << ")";
+            }
+        }
     }
 }
 

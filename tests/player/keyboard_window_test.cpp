@@ -28,9 +28,19 @@ namespace {
 namespace fs = std::filesystem;
 
 // The controls of a whole game played with keys only: S and N in the menu; L and the first card
-// (1), after H once; P and the card places; G; M opens the menu, T shows STATISTICS (kept in
-// statistics.png), Enter leaves it, and E leads to the initials.
+// (1), after H once; P and the card places, each pressed once its digit shows above the fan; G;
+// M opens the menu, T shows STATISTICS (kept in statistics.png), Enter leaves it, and E leads to
+// the initials. The first card laid away closes the fan up to five digits (digits.png).
 const std::string KeyControls = game_window::KeyPresses + std::string(R"SH(
+closed=
+card() {
+  until_shows $((230 + 16 * ($1 - 1))) 319 0000AA "the digit $1 above the fan"
+  press $1
+  if [ -z "$closed" ]; then
+    shot_when digits 310,319=00AAAA 294,319=0000AA  # five digits: the fan closed up
+    closed=yes
+  fi
+}
 sound_item() { press s; }
 exit_item() {
   press t
@@ -59,7 +69,7 @@ lay_away_button() {
 }
 )SH");
 
-constexpr std::uint32_t LightMagenta = 0xFF55FF, LightBlue = 0x5555FF;
+constexpr std::uint32_t LightMagenta = 0xFF55FF, LightBlue = 0x5555FF, Blue = 0x0000AA;
 
 // The number written in light blue at (x, y) in the 8 x 8 font, as the board's totals are: the
 // one whose glyphs the shot shows exactly, -1 when none does.
@@ -215,8 +225,8 @@ TEST_F(KeyboardWindow, AWholeGamePlayedWithKeysAlone) {
     PlayAWholeGame(KeyControls);
     const fs::path Shots = support::ArtifactsDir() / "keyboard_window";
     fs::create_directories(Shots);
-    for (const char *Shot :
-         {"hint.png", "nextgame.png", "initials.png", "final.png", "statistics.png"}) {
+    for (const char *Shot : {"hint.png", "digits.png", "nextgame.png", "initials.png", "final.png",
+                             "statistics.png"}) {
         if (fs::exists(Dir / Shot)) {
             fs::copy_file(Dir / Shot, Shots / Shot, fs::copy_options::overwrite_existing);
         }
@@ -226,6 +236,13 @@ TEST_F(KeyboardWindow, AWholeGamePlayedWithKeysAlone) {
     EXPECT_EQ(Hint.Count(0, 0, 639, 329, LightMagenta), 0) << "a frame beyond the fan";
     CheckRecord(Dir, support::ReadFile(Dir / "winner.txt") == "PLAYER\n");
     CheckStatisticsShown(Dir);
+    const support::WindowShot Digits(Dir / "digits.png");
+    for (int Place = 1; Place <= 6; Place++) {
+        const int x = 227 + 16 * (Place - 1);
+        EXPECT_GT(Hint.Count(x, 319, x + 7, 326, Blue), 5) << "the digit " << Place << " at H";
+        EXPECT_EQ(Digits.Count(x, 319, x + 7, 326, Blue) > 5, Place <= 5)
+            << "the digit " << Place << " after a card laid away";
+    }
 }
 
 } // namespace

@@ -227,8 +227,11 @@ def check_keyboard_and_reader(page):
                                     {'nodeId': node, 'fetchRelatives': False})['nodes'][0]
         names[what] = ax
     canvas = names['#screen']
-    page.check('Cribbage' in canvas.get('name', {}).get('value', ''),
-               f"the canvas has an accessible name: {canvas.get('name')}")
+    name = canvas.get('name', {}).get('value', '')
+    page.check('Cribbage' in name and all(key in name for key in (
+                   'L lay away cards', 'P play a card', 'R rearrange cards', 'G go', 'S show',
+                   'M menu', '1 to 6 your cards', 'H a hint')),
+               f"the canvas has an accessible name that names the keys: {canvas.get('name')}")
     live = {p['name']: p['value'].get('value') for p in names['#message'].get('properties', [])}
     page.check(live.get('live') == 'polite', f'the message line is a live region: {live}')
 

@@ -384,15 +384,6 @@ std::string Play(const Words &Input) {
     return ExpertPlay(Input, Hand, Series, Used);
 }
 
-// Points / Divisor rounded to two decimals, halves away from zero.
-std::string TwoDecimals(long long Points, long long Divisor) {
-    long long Hundredths = (200 * (Points < 0 ? -Points : Points) + Divisor) / (2 * Divisor);
-    char Text[32];
-    std::snprintf(Text, sizeof Text, "%s%lld.%02lld", Points < 0 && Hundredths ? "-" : "",
-                  Hundredths / 100, Hundredths % 100);
-    return Text;
-}
-
 // Positions 1..Num of a card array, separated by blanks.
 std::string CardWords(const int *Cards, int Num) {
     return CardList(Cards, Num).substr(1);
