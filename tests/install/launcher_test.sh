@@ -133,7 +133,7 @@ for variable in HOME XDG_DATA_HOME; do
     folder=$place/$odd/cribbage
   fi
   [ "$status" = 1 ] || fail "backslash in $variable: status $status: $(cat "$work/err")"
-  [ "$(ls -A "$folder" | tr '\n' ' ')" = "CRDDKCRI.dat OptionsC.dat TopTenC.dat TopTenX.dat instrcr.dat " ] ||
+  [ "$(ls -A "$folder" | tr '\n' ' ')" = "CRDDKCRI.dat OptionsC.dat StatsC.dat TopTenC.dat TopTenX.dat instrcr.dat " ] ||
     fail "backslash in $variable: $folder holds $(ls -A "$folder" 2>&1)"
   [ "$(ls -A "$place")" = "$odd" ] || fail "backslash in $variable: made $(ls -A "$place")"
   [ ! -e "$work/asking-$variable" ] || fail "backslash in $variable: made its HOME"
