@@ -77,6 +77,8 @@
     }, {once: true});
   }
   window.addEventListener('resize', fitCanvas);
+  window.addEventListener('orientationchange', fitCanvas);
+  if (window.screen && screen.orientation) screen.orientation.addEventListener('change', fitCanvas);
   fitCanvas();
   watchRatio();
 

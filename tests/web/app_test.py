@@ -366,6 +366,22 @@ def phone_metrics(page, width, height):
     time.sleep(0.4)
 
 
+def check_refitted(page):
+    """Shrunk, grown and turned, the canvas is fitted again each time to the window it is in,
+    as a fresh load there would fit it: wholly inside, in the rule's size."""
+    for width, height in [(1180, 820), (667, 375), (375, 667), (844, 390)]:
+        phone_metrics(page, width, height)
+        left, top, w, h = page.js('''const r = document.getElementById('screen')
+            .getBoundingClientRect(); return [r.left, r.top, r.width, r.height];''')
+        expected = table_size(width * 3, height * 3)
+        print(f'phone {width}x{height}: canvas {w:g}x{h:g} at {left:g},{top:g}')
+        page.check(expected[0] * 0.99 <= w * 3 <= expected[0] + 0.01 and
+                   left >= 0 and top >= 0 and left + w <= width + 0.01 and
+                   top + h <= height + 0.01,
+                   f'in {width}x{height} the canvas is {w:g}x{h:g} at {left:g},{top:g}, '
+                   f'not {expected[0] / 3:g} wide inside the window')
+
+
 def phone(page, server, artifacts):
     """The page under a path of the host (its links are relative), played by touch."""
     page.d.execute_cdp_cmd('Emulation.setTouchEmulationEnabled',
@@ -376,6 +392,7 @@ def phone(page, server, artifacts):
     page.d.refresh()
     page.wait_for('the title page', lambda: page.pixel(0, 240) == LIGHT_GREY)
     page.check(not asks_to_turn(page), 'in landscape the page does not ask to be turned')
+    check_refitted(page)
     phone_metrics(page, PHONE[1], PHONE[0])
     screenshot_rgb(page, artifacts, 'phone-portrait')  # the page, not only its canvas
     page.check(asks_to_turn(page), 'upright, the page asks to be turned')
