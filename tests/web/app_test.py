@@ -276,18 +276,25 @@ def served(page, path):
                                        path)
 
 
+def next_build(folder, suffix):
+    """Makes the site folder another build: its style changed, its worker's build name with the
+    suffix. Returns the old build's name."""
+    with open(os.path.join(folder, 'sw.js')) as f:
+        worker = f.read()
+    old_build = worker.split("const Build = Copy + '")[1].split("'")[0]
+    with open(os.path.join(folder, 'page.css'), 'a') as f:
+        f.write('/* the next build */\n')
+    with open(os.path.join(folder, 'sw.js'), 'w') as f:
+        f.write(worker.replace(old_build, old_build + suffix))
+    return old_build
+
+
 def new_build(page, server, folder):
     """A new build on the host: the page in use keeps the old one whole, the next start takes
     the new one whole and leaves only its cache."""
     with open(os.path.join(folder, 'page.css')) as f:
         old_style = f.read()
-    with open(os.path.join(folder, 'sw.js')) as f:
-        worker = f.read()
-    old_cache = worker.split("const Build = '")[1].split("'")[0]
-    with open(os.path.join(folder, 'page.css'), 'a') as f:
-        f.write('/* the next build */\n')
-    with open(os.path.join(folder, 'sw.js'), 'w') as f:
-        f.write(worker.replace(old_cache, old_cache + '-next'))
+    old_build = next_build(folder, '-next')
     page.load_title(server.url)
     page.wait_for('the new build found and waiting', lambda: page.d.execute_async_script(
         '''const done = arguments[arguments.length - 1];
@@ -298,7 +305,25 @@ def new_build(page, server, folder):
                   lambda: served(page, 'page.css').endswith('/* the next build */\n'))
     caches = page.d.execute_async_script('''const done = arguments[arguments.length - 1];
         caches.keys().then(done);''')
-    page.check(caches == [old_cache + '-next'], f'only the new build is kept: {caches}')
+    page.check(caches == [f'cribbage {server.url} {old_build}-next'],
+               f'only the new build is kept: {caches}')
+
+
+def two_copies(page, server, artifacts):
+    """Two copies of the page on one host, under paths of their own: each keeps its own offline
+    files, whichever started last, and starts with the server stopped."""
+    for copy in ('crib', 'beta'):
+        page.load_title(server.url + copy + '/')
+        page.wait_for(f'the /{copy}/ copy kept', lambda: page.js_async(
+            '''const done = arguments[arguments.length - 1];
+               navigator.serviceWorker.ready.then((r) => done(r.active.state === 'activated'));'''))
+    caches = page.js_async('''const done = arguments[arguments.length - 1];
+                              caches.keys().then(done);''')
+    page.check(len(caches) == 2, f'each copy keeps its own cache: {caches}')
+    server.stop()
+    for copy in ('crib', 'beta'):
+        page.load_title(server.url + copy + '/')  # fails when the title page does not come
+    server.start()
 
 
 def session(name, window, server, artifacts, steps):
@@ -492,11 +517,19 @@ def main():
     host = tempfile.mkdtemp(prefix='cribbage-host-')  # a copy, for a new build on the host
     shutil.copytree(site, host, dirs_exist_ok=True)
     desk, handheld = counting_server(host), Server(build)  # the phone's page under site/
+    copies = tempfile.mkdtemp(prefix='cribbage-copies-')
+    for copy in ('crib', 'beta'):
+        shutil.copytree(site, os.path.join(copies, copy))
+    next_build(os.path.join(copies, 'beta'), '-beta')  # the beta is another build
+    shared = Server(copies)
     failures = (session('desktop', WINDOW, desk, artifacts,
                         lambda page: desktop(page, desk, host, artifacts)) +
+                session('copies', WINDOW, shared, artifacts,
+                        lambda page: two_copies(page, shared, artifacts)) +
                 session('phone', (900, 500), handheld, artifacts,
                         lambda page: phone(page, handheld, artifacts)))
     shutil.rmtree(host, ignore_errors=True)
+    shutil.rmtree(copies, ignore_errors=True)
     print(f'screenshots in {artifacts}')
     if failures:
         print(f'{len(failures)} checks failed')
