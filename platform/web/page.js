@@ -82,6 +82,54 @@
   fitCanvas();
   watchRatio();
 
+  // ---- full screen: the page's button, a double tap or double click on the border round the
+  // table, and Alt+Enter as in the desktop window. Where the browser lets no page go full screen
+  // (an iPhone), there is no button.
+  const root = document.documentElement;
+  const enterFull = root.requestFullscreen || root.webkitRequestFullscreen;
+  const leaveFull = document.exitFullscreen || document.webkitExitFullscreen;
+  const fullButton = document.getElementById('full');
+  const isFull = () => !!(document.fullscreenElement || document.webkitFullscreenElement);
+  function toggleFullScreen() {
+    if (isFull()) {
+      leaveFull.call(document);
+      return;
+    }
+    const entered = enterFull.call(root, {navigationUI: 'hide'});
+    // A phone full screen is held on its side, as the table wants.
+    if (entered) entered.then(() => screen.orientation.lock('landscape')).catch(() => {});
+  }
+  function fullScreenChanged() {
+    fullButton.setAttribute('aria-pressed', String(isFull()));
+    fullButton.setAttribute('aria-label', isFull() ? 'Leave full screen' : 'Full screen');
+    fitCanvas();
+  }
+  if (enterFull && (document.fullscreenEnabled || document.webkitFullscreenEnabled)) {
+    fullButton.hidden = false;
+    fullButton.addEventListener('click', toggleFullScreen);
+    document.addEventListener('fullscreenchange', fullScreenChanged);
+    document.addEventListener('webkitfullscreenchange', fullScreenChanged);
+    // A release is what the browser lets start full screen, for a finger as for a mouse.
+    const DoubleMs = 400, DoubleReach = 40;
+    let lastUp = {time: -DoubleMs, x: 0, y: 0};
+    document.addEventListener('pointerup', (event) => {
+      if (event.target !== root && event.target !== document.body) return;
+      const up = {time: event.timeStamp, x: event.clientX, y: event.clientY};
+      if (up.time - lastUp.time < DoubleMs && Math.hypot(up.x - lastUp.x, up.y - lastUp.y) <
+          DoubleReach) {
+        toggleFullScreen();
+        up.time = -DoubleMs;
+      }
+      lastUp = up;
+    });
+    window.addEventListener('keydown', (event) => {
+      if (event.altKey && event.key === 'Enter') {
+        event.preventDefault();
+        toggleFullScreen();
+      }
+    });
+  }
+
   // ---- sound: a square wave per tone; the context only starts with a gesture
   let audio = null, oscillator = null;
   function startAudio() {
@@ -222,8 +270,12 @@
   function copy(from, to) {
     FS.writeFile(to, FS.readFile(from));
   }
+  // One sync of the browser storage at a time: one asked for while another runs follows it.
+  let lastSync = Promise.resolve();
   function syncfs(populate) {
-    return new Promise((resolve) => FS.syncfs(populate, (error) => resolve(!error)));
+    lastSync = lastSync.then(() => new Promise((resolve) =>
+                                 FS.syncfs(populate, (error) => resolve(!error))));
+    return lastSync;
   }
   // Fetched as soon as the page runs, in parallel with the program.
   async function fetchData(name) {

@@ -233,6 +233,42 @@ def check_keyboard_and_reader(page):
     page.check(live.get('live') == 'polite', f'the message line is a live region: {live}')
 
 
+def is_full_screen(page):
+    return page.js('return document.fullscreenElement !== null;')
+
+
+def check_full_screen(page, toggle, how):
+    """The page goes full screen and back by the toggle, the table fitted to the window each
+    time."""
+    for full in (True, False):
+        toggle()
+        page.wait_for(f'{"full screen" if full else "the window again"} {how}',
+                      lambda: is_full_screen(page) == full, timeout=5)
+        time.sleep(0.3)
+        left, top, w, h, inner_w, inner_h = canvas_in_device_pixels(page)
+        expected = table_size(inner_w, inner_h)
+        print(f'{"full screen" if full else "window"} {how}: {inner_w}x{inner_h}, canvas '
+              f'{w:g}x{h:g}')
+        page.check(expected[0] * 0.99 <= w <= expected[0] + 0.01,
+                   f'{how}, the canvas is {w:g}x{h:g} in {inner_w}x{inner_h}, not {expected}')
+
+
+def check_syncs_one_at_a_time(page):
+    """Syncs of the browser storage asked for at once (a refresh, a store, a refresh) run one
+    after the other, never two at a time."""
+    most, stored = page.js_async('''const done = arguments[arguments.length - 1];
+        const real = FS.syncfs;
+        let running = 0, most = 0;
+        FS.syncfs = (populate, callback) => {
+          most = Math.max(most, ++running);
+          real(populate, (error) => { running--; callback(error); });
+        };
+        Promise.all([Module.web.refreshFiles(), Module.web.storeFiles(), Module.web.refreshFiles()])
+            .then((results) => { FS.syncfs = real; done([most, results[1]]); });''')
+    page.check(most == 1 and stored == 1,
+               f'syncs asked for at once run one at a time: {most} at once, stored {stored}')
+
+
 def check_message_spoken(page):
     """What the message line says is in the live region: the lay-away's message, then the
     house's."""
@@ -352,6 +388,10 @@ def desktop(page, server, folder, artifacts):
     check_installable(page)
     check_policy_and_layout(page)
     check_keyboard_and_reader(page)
+    check_syncs_one_at_a_time(page)
+    check_full_screen(page, lambda: page.press('full'), 'by the button')
+    page.check(page.js("return document.getElementById('full').getBoundingClientRect().width")
+               >= 44, 'the full screen button is at least 44 px')
     check_message_spoken(page)
     check_device_pixels(page, server.url, artifacts)
     check_size_without_script(page, server.url)
@@ -418,6 +458,12 @@ def phone(page, server, artifacts):
     page.wait_for('the title page', lambda: page.pixel(0, 240) == LIGHT_GREY)
     page.check(not asks_to_turn(page), 'in landscape the page does not ask to be turned')
     check_refitted(page)
+    border = (4, 200)  # left of the table, in CSS pixels of the window
+
+    def double_tap():
+        for _ in range(2):
+            page.engine.pointer('touch', *border, 0.05, 0)
+    check_full_screen(page, double_tap, 'by a double tap on the border')
     phone_metrics(page, PHONE[1], PHONE[0])
     screenshot_rgb(page, artifacts, 'phone-portrait')  # the page, not only its canvas
     page.check(asks_to_turn(page), 'upright, the page asks to be turned')
