@@ -162,23 +162,20 @@
   }
 
   // ---- pointer and touch
-  function toPicture(event) {
+  function toTable(event) {
     const r = canvas.getBoundingClientRect();
-    const x = Math.floor((event.clientX - r.left) * Width / r.width);
-    const y = Math.floor((event.clientY - r.top) * Height / r.height);
-    return [Math.min(Math.max(x, 0), Width - 1), Math.min(Math.max(y, 0), Height - 1)];
+    return [(event.clientX - r.left) * Width / r.width, (event.clientY - r.top) * Height / r.height];
   }
-  // DOM's buttons bits are the driver's: 1 left, 2 right, 4 middle. A finger is one click of
-  // the left button where it came down, pressed and let go at once: neither moving it nor
-  // holding it down (the game repeats a held button) picks another card. After a touch the
-  // drawn arrow hides (TouchInput), and a mouse brings it back.
+  function toPicture(event) {
+    const [x, y] = toTable(event);
+    return [Math.min(Math.max(Math.floor(x), 0), Width - 1),
+            Math.min(Math.max(Math.floor(y), 0), Height - 1)];
+  }
+  // DOM's buttons bits are the driver's: 1 left, 2 right, 4 middle. After a touch the drawn
+  // arrow hides (TouchInput), and a mouse brings it back.
   function pointer(event) {
     if (event.pointerType === 'touch') {
-      if (event.type !== 'pointerdown') return;
-      [lastX, lastY] = toPicture(event);
-      lastKind = TouchInput;
-      post(TouchInput, lastX, lastY, 1);
-      post(TouchInput, lastX, lastY, buttons = 0);
+      fingerMoved(event);
       return;
     }
     [lastX, lastY] = toPicture(event);
@@ -186,11 +183,81 @@
     lastKind = PointerInput;
     post(PointerInput, lastX, lastY, buttons);
   }
+
+  // ---- the finger. A fingertip hides what it touches, and on a phone a button of the table is
+  // a third of it high. So while a finger is down, a loupe beside it shows the table round the
+  // point it chooses, FingerScale CSS pixels a table pixel (or the table's own scale where that
+  // is larger), with a mark on the point. The point starts where the finger came down and moves
+  // one table pixel for each FingerScale CSS pixels the finger slides: the smallest button or
+  // card of the fan (16 table pixels) is 48 CSS pixels of sliding. Lifting the finger chooses
+  // the point, one click of the left button there (holding it down repeats nothing); a quick
+  // tap chooses where it came down. A second finger meanwhile counts for nothing.
+  const FingerScale = 3, LoupeWidth = 72, LoupeHeight = 40, LoupeGap = 40;
+  const loupe = document.getElementById('loupe');
+  const loupeView = loupe.querySelector('canvas'), loupeMark = loupe.querySelector('div');
+  const loupeContext = loupeView.getContext('2d');
+  let finger = null;  // {id, x, y: where it came down, in CSS pixels; at: the table point there}
+  function fingerDown(event) {
+    if (finger !== null) return;
+    const scale = Math.max(FingerScale, canvas.getBoundingClientRect().width / Width);
+    finger = {id: event.pointerId, x: event.clientX, y: event.clientY, at: toTable(event), scale};
+    loupe.style.width = LoupeWidth * scale + 'px';
+    loupe.style.height = LoupeHeight * scale + 'px';
+    Object.assign(loupeMark.style, {left: Math.floor(LoupeWidth / 2) * scale + 'px',
+                                    top: Math.floor(LoupeHeight / 2) * scale + 'px',
+                                    width: scale + 'px', height: scale + 'px'});
+    loupe.hidden = false;
+    lastKind = TouchInput;
+    fingerMoved(event);
+  }
+  function fingerMoved(event) {
+    if (finger === null || event.pointerId !== finger.id) return;
+    const scale = finger.scale;
+    lastX = Math.min(Math.max(Math.floor(finger.at[0] + (event.clientX - finger.x) / scale), 0),
+                     Width - 1);
+    lastY = Math.min(Math.max(Math.floor(finger.at[1] + (event.clientY - finger.y) / scale), 0),
+                     Height - 1);
+    // Above the finger; where there is no room, beside it.
+    const w = LoupeWidth * scale, h = LoupeHeight * scale;
+    let left = event.clientX - w / 2, top = event.clientY - LoupeGap - h;
+    if (top < 0) {
+      top = event.clientY - h / 2;
+      left = event.clientX - LoupeGap - w >= 0 ? event.clientX - LoupeGap - w
+                                               : event.clientX + LoupeGap;
+    }
+    loupe.style.left = Math.min(Math.max(left, 0), innerWidth - w) + 'px';
+    loupe.style.top = Math.min(Math.max(top, 0), innerHeight - h) + 'px';
+    drawLoupe();
+    if (event.type === 'pointerup') {
+      post(TouchInput, lastX, lastY, 1);
+      post(TouchInput, lastX, lastY, buttons = 0);
+    }
+    if (event.type === 'pointerup' || event.type === 'pointercancel') {
+      finger = null;
+      loupe.hidden = true;
+    }
+  }
+  function drawLoupe() {
+    if (finger === null) return;
+    loupeContext.fillStyle = '#000';
+    loupeContext.fillRect(0, 0, LoupeWidth, LoupeHeight);
+    const left = lastX - Math.floor(LoupeWidth / 2), top = lastY - Math.floor(LoupeHeight / 2);
+    // Only the part within the table: the rest of the loupe stays black.
+    const x0 = Math.max(left, 0), y0 = Math.max(top, 0);
+    const x1 = Math.min(left + LoupeWidth, Width), y1 = Math.min(top + LoupeHeight, Height);
+    loupeContext.drawImage(canvas, x0, y0, x1 - x0, y1 - y0, x0 - left, y0 - top, x1 - x0,
+                           y1 - y0);
+  }
+
   canvas.addEventListener('pointerdown', (event) => {
     startAudio();
     if (!typing.wanted) canvas.focus();
     canvas.setPointerCapture(event.pointerId);  // its release comes here too
-    pointer(event);
+    if (event.pointerType === 'touch') {
+      fingerDown(event);
+    } else {
+      pointer(event);
+    }
     event.preventDefault();
   });
   canvas.addEventListener('pointermove', pointer);
@@ -203,7 +270,13 @@
   });
   canvas.addEventListener('touchend', startAudio);
   canvas.addEventListener('click', startAudio);
-  canvas.addEventListener('pointercancel', () => post(lastKind, lastX, lastY, buttons = 0));
+  canvas.addEventListener('pointercancel', (event) => {
+    if (event.pointerType === 'touch') {
+      fingerMoved(event);
+    } else {
+      post(lastKind, lastX, lastY, buttons = 0);
+    }
+  });
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
   window.addEventListener('blur', () => post(lastKind, lastX, lastY, buttons = 0));
 
@@ -372,6 +445,7 @@
     putFrame(pointer) {
       const bytes = new Uint8ClampedArray(HEAPU8.buffer, pointer, Width * Height * 4);
       context.putImageData(new ImageData(bytes.slice(), Width, Height), 0, 0);
+      drawLoupe();
     },
     takeInput(events, capacity) {
       const count = Math.min(input.length, capacity);
