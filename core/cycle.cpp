@@ -112,6 +112,7 @@ void InitializeDriver() {
         Halt(true);
     }
     sys::SetCloseHandler(WindowClosedInSession);
+    sys::SetAtStakeTest(WinsAtStake);
 }
 
 void InitGlobalVbles() {
@@ -225,6 +226,7 @@ void RestoreTextMode() {
 
 void Halt(bool WaitForKey) {
     sys::SetCloseHandler(nullptr);
+    sys::SetAtStakeTest(nullptr); // nothing can be kept now
     sys::SetCloseStatus(1);
     if (WaitForKey) {
         getch();

@@ -165,8 +165,12 @@ bool CloseWithMenuButton(int XMenu, int YMenu) {
 
 } // namespace
 
+bool WinsAtStake() {
+    return GamesWon > 0;
+}
+
 void WindowClosedInSession() {
-    if (GamesWon > 0) {
+    if (WinsAtStake()) {
         LeaveProgram();
     }
 }

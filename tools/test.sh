@@ -85,12 +85,15 @@ for engine in chromium firefox webkit; do
     failed=$((failed + 1))
   fi
 done
-# The page as an app: size, start on a slow link, install, offline, policy, touch, scaling.
-if with_own_tmpdir /usr/bin/python3 tests/web/app_test.py build-web; then
-  passed=$((passed + 1))
-else
-  failed=$((failed + 1))
-fi
+# The page as an app: size, start on a slow link, install, offline, policy, touch, scaling;
+# then a finger on a phone, 200 choices aimed with a fingertip's error.
+for app_test in app_test finger_test; do
+  if with_own_tmpdir /usr/bin/python3 "tests/web/$app_test.py" build-web; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+  fi
+done
 
 echo "Total: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -107,6 +107,7 @@ void Reset() {
     sys::SetExitHook(nullptr);
     sys::SetCloseStatus(0);
     sys::SetCloseHandler(nullptr);
+    sys::SetAtStakeTest(nullptr);
     platform::FrameLost();
 }
 

@@ -180,7 +180,10 @@
     }
     [lastX, lastY] = toPicture(event);
     buttons = event.buttons & 7;
-    lastKind = PointerInput;
+    if (lastKind !== PointerInput) {
+      lastKind = PointerInput;
+      showHint();
+    }
     post(PointerInput, lastX, lastY, buttons);
   }
 
@@ -208,6 +211,7 @@
                                     width: scale + 'px', height: scale + 'px'});
     loupe.hidden = false;
     lastKind = TouchInput;
+    showHint();
     fingerMoved(event);
   }
   function fingerMoved(event) {
@@ -318,11 +322,34 @@
   });
   function wantTyping(wanted) {
     typing.wanted = wanted;
+    showHint();
     if (wanted) {
       typing.field.focus({preventScroll: true});
     } else if (document.activeElement === typing.field) {
       canvas.focus({preventScroll: true});
     }
+  }
+
+  // ---- what a tap does on a text screen, and at the initials editor, said over the bottom of
+  // the window while the page is used by touch (the screens' own texts name the keys)
+  const hint = document.getElementById('hint');
+  let tapHint = '';
+  function showHint() {
+    const text = typing.wanted ? 'Type on the keyboard; Enter (or Done) when it is right.'
+                               : tapHint;
+    hint.textContent = text;
+    hint.hidden = text === '' || lastKind !== TouchInput;
+  }
+
+  // ---- leaving: where leaving now would lose wins the program keeps for the top-ten table, the
+  // browser asks first (closing the tab, Back, a reload). Only then is the question listened
+  // for, so that the page is otherwise kept for Back and Forward as browsers keep pages.
+  function askBeforeLeaving(event) {
+    event.preventDefault();
+    event.returnValue = '';
+  }
+  function leaveAsks(asks) {
+    window[asks ? 'addEventListener' : 'removeEventListener']('beforeunload', askBeforeLeaving);
   }
 
   // ---- what a screen reader is told: the message line, as it is written
@@ -474,6 +501,11 @@
     never: () => new Promise(() => {}),  // the program waits here once it has ended
     refreshFiles,
     storeFiles,
+    tapHint(text) {
+      tapHint = text;
+      showHint();
+    },
+    leaveAsks,
   };
   Module.canvas = canvas;
   Module.preRun = (Module.preRun || []).concat(prepareFiles);

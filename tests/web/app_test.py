@@ -253,6 +253,19 @@ def check_full_screen(page, toggle, how):
                    f'{how}, the canvas is {w:g}x{h:g} in {inner_w}x{inner_h}, not {expected}')
 
 
+def check_leave_asks(page):
+    """Where the program says leaving would lose wins, the page answers the browser's
+    beforeunload as a page that wants the leave question asked; otherwise it lets the page go.
+    (chromedriver accepts that question itself, so the event is given to the page as the
+    browser gives it when the tab is closed, reloaded or left with Back.)"""
+    for asks in (True, False):
+        page.js('Module.web.leaveAsks(arguments[0]);', asks)
+        asked = page.js('''const leaving = new Event('beforeunload', {cancelable: true});
+                            window.dispatchEvent(leaving);
+                            return leaving.defaultPrevented;''')
+        page.check(asked == asks, f'leaving {"asks" if asks else "does not ask"} first')
+
+
 def check_syncs_one_at_a_time(page):
     """Syncs of the browser storage asked for at once (a refresh, a store, a refresh) run one
     after the other, never two at a time."""
@@ -389,6 +402,7 @@ def desktop(page, server, folder, artifacts):
     check_policy_and_layout(page)
     check_keyboard_and_reader(page)
     check_syncs_one_at_a_time(page)
+    check_leave_asks(page)
     check_full_screen(page, lambda: page.press('full'), 'by the button')
     page.check(page.js("return document.getElementById('full').getBoundingClientRect().width")
                >= 44, 'the full screen button is at least 44 px')
@@ -445,6 +459,14 @@ def check_refitted(page):
                    top + h <= height + 0.01,
                    f'in {width}x{height} the canvas is {w:g}x{h:g} at {left:g},{top:g}, '
                    f'not {expected[0] / 3:g} wide inside the window')
+
+
+def check_hint(page, where, text):
+    """By touch, the page says over the bottom of the window what a tap does there."""
+    page.wait_for(f'the words for a tap on {where}', lambda: page.js(
+        '''const hint = document.getElementById('hint');
+           return !hint.hidden && hint.getBoundingClientRect().height > 0 && hint.textContent;''')
+        == text, timeout=5)
 
 
 def phone(page, server, artifacts):
@@ -510,14 +532,17 @@ def phone(page, server, artifacts):
     page.tap(BIG_WINNERS_IN_GAME)
     page.text_screen('BIG WINNERS')
     time.sleep(0.3)
+    check_hint(page, 'BIG WINNERS', 'Tap: close.')
     page.tap((320, 300))
     page.wait_for('the menu after BIG WINNERS', lambda: page.pixel(268, 360) == LIGHT_BLUE)
     page.tap(INSTRUCTIONS_ON_TITLE)
     page.text_screen('the instructions')
     time.sleep(0.3)
+    check_hint(page, 'the first page of the instructions', 'Tap: next page.')
     first = page.region(INSTRUCTION_ROWS)
     page.tap((320, 300))
     page.wait_for('the second page', lambda: page.region(INSTRUCTION_ROWS) != first)
+    check_hint(page, 'the second page', 'Tap: next page. Tap the top quarter: page back.')
     page.tap((320, 60))
     page.wait_for('the first page again', lambda: page.region(INSTRUCTION_ROWS) == first)
     for _ in range(8):  # seven pages on, then the last page is left
@@ -531,6 +556,8 @@ def phone(page, server, artifacts):
     page.wait_for('the initials editor', lambda: page.pixel(*CONGRATULATIONS_FRAME) == RED)
     page.wait_for('the text field for the phone keyboard',
                   lambda: page.js("return document.activeElement.id === 'typing';"), 5)
+    check_hint(page, 'the initials editor',
+               'Type on the keyboard; Enter (or Done) when it is right.')
     page.tap((320, 400))  # a tap meanwhile keeps the keyboard up and counts for nothing
     page.check(page.js("return document.activeElement.id === 'typing';"),
                'a tap in the editor keeps the keyboard')
