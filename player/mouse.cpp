@@ -178,6 +178,7 @@ bool SampleTable(TableChoice *Choice) {
     SampleClickOrKey(&x, &y, &ButtonPushed, &Key);
     if (ButtonPushed != 0) {
         *Choice = ClickChoice(x, y, ButtonPushed);
+        Choice->ByFinger = PressByFinger();
         return true;
     }
     if (IsLetterKey(Key, HintKey)) {

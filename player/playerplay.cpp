@@ -96,15 +96,82 @@ Closing ClosePlay(bool CardPlayed) {
     return CardPlayed ? Closing::Yes : Closing::No;
 }
 
-// The player's choice between PLAY A CARD and GO.
+// After a card is played: whether nothing but the closing PLAY A CARD can follow, since no
+// further card may be played (the computer still in the series) or can be (none fits).
+bool OnlyClosingFollows() {
+    if (TNumHouseCards == 0) {
+        return TNumPlayerCards == 0;
+    }
+    return HouseGo == 0 || !AnyCardFits();
+}
+
+// The card choice; Tapped, when given, is a finger's tap on a card that began it, taken as the
+// first choice. After a card a finger chose, the closing PLAY A CARD is made for it where the
+// turn can only end.
+void ChooseCards(const TableChoice *Tapped) {
+    const int Pause = 250;
+    bool CardPlayed = false;
+    HideCursor();
+    PressButton(PlayCardButton);
+    ShowCursor();
+
+    for (bool Done = false; !Done;) {
+        TAdjustCardPosns();
+        RestartSeriesIfStuck();
+        delay(300);
+
+        TableChoice Choice;
+        if (Tapped != nullptr) {
+            Choice = *Tapped;
+            Tapped = nullptr;
+        } else if (!WaitForTableChoice(&Choice)) {
+            break;
+        }
+        if (Choice.Is(RearrangeButton)) {
+            Done = OfferRearrange();
+        } else if (Choice.Is(GoButton)) {
+            if (GoAllowed() && !CardPlayed) {
+                SayGo();
+                Done = true;
+            }
+        } else if (Choice.Is(PlayCardButton)) {
+            Done = ClosePlay(CardPlayed) == Closing::Yes;
+            if (!Done) {
+                delay(300);
+            }
+        } else if (Choice.What == TableChoice::Place) {
+            const int k = Choice.Posn;
+            bool Playable = TNumPlayerCards != 0 && Fits(TPlayerCards[k]);
+            bool MayPlayAnother = !CardPlayed || HouseGo == 1 || TNumHouseCards == 0;
+            if (Playable && MayPlayAnother) {
+                PlayCard(k, Pause);
+                CardPlayed = true;
+                if (Choice.ByFinger && OnlyClosingFollows()) {
+                    delay(300);
+                    Done = ClosePlay(CardPlayed) == Closing::Yes;
+                }
+            }
+        }
+    }
+
+    if (NewSession == 1 && InGame == 0) {
+        return;
+    }
+    HideCursor();
+    ReleaseButton(PlayCardButton);
+    ShowCursor();
+}
+
+// The player's choice between PLAY A CARD and GO (or a finger's tap on a card, which plays that
+// card at once).
 void ChoosePlayOrGo() {
     for (;;) {
         TableChoice Choice;
         if (!WaitForTableChoice(&Choice)) {
             return;
         }
-        if (Choice.Is(PlayCardButton)) {
-            PlayCardP();
+        if (Choice.Is(PlayCardButton) || Choice.IsCardTap()) {
+            ChooseCards(Choice.IsCardTap() ? &Choice : nullptr);
             if (NewSession == 1) {
                 return;
             }
@@ -137,47 +204,5 @@ void DoPPlayCard() {
 }
 
 void PlayCardP() {
-    const int Pause = 250;
-    bool CardPlayed = false;
-    HideCursor();
-    PressButton(PlayCardButton);
-    ShowCursor();
-
-    for (bool Done = false; !Done;) {
-        TAdjustCardPosns();
-        RestartSeriesIfStuck();
-        delay(300);
-
-        TableChoice Choice;
-        if (!WaitForTableChoice(&Choice)) {
-            Done = true;
-        } else if (Choice.Is(RearrangeButton)) {
-            Done = OfferRearrange();
-        } else if (Choice.Is(GoButton)) {
-            if (GoAllowed() && !CardPlayed) {
-                SayGo();
-                Done = true;
-            }
-        } else if (Choice.Is(PlayCardButton)) {
-            Done = ClosePlay(CardPlayed) == Closing::Yes;
-            if (!Done) {
-                delay(300);
-            }
-        } else if (Choice.What == TableChoice::Place) {
-            const int k = Choice.Posn;
-            bool Playable = TNumPlayerCards != 0 && Fits(TPlayerCards[k]);
-            bool MayPlayAnother = !CardPlayed || HouseGo == 1 || TNumHouseCards == 0;
-            if (Playable && MayPlayAnother) {
-                PlayCard(k, Pause);
-                CardPlayed = true;
-            }
-        }
-    }
-
-    if (NewSession == 1 && InGame == 0) {
-        return;
-    }
-    HideCursor();
-    ReleaseButton(PlayCardButton);
-    ShowCursor();
+    ChooseCards(nullptr);
 }

@@ -53,8 +53,8 @@ struct Page {
     std::vector<std::uint32_t> frame = std::vector<std::uint32_t>(ScreenWidth * ScreenHeight);
     std::vector<std::uint8_t> rgba = std::vector<std::uint8_t>(ScreenWidth * ScreenHeight * 4);
     std::deque<int> keys;
-    bool typing = false; // typed keys awaited: the page shows a phone its keyboard
-    std::string tapHint;   // what a tap does on the text screen waiting, as the page says it
+    bool typing = false;    // typed keys awaited: the page shows a phone its keyboard
+    std::string tapHint;    // what a tap does on the text screen waiting, as the page says it
     bool leaveAsks = false; // leaving the page asks first
 };
 

@@ -72,6 +72,23 @@ TEST_F(LayAway, CardsGoOnlyAfterLayAwayCardsAndTheSecondEndsIt) {
                          {1700, 190}, {1700, 190}, {2200, 250}, {2200, 250}}));
 }
 
+// On a touch screen one tap chooses: a finger on a card lays it away as LAY AWAY CARDS and the
+// card would, the second ends the lay-away; a mouse still needs the button first.
+TEST_F(LayAway, AFingersTapOnACardLaysItAwayAtOnce) {
+    Clicks.Tap(CardPoint(3), "a finger on the nine");
+    Clicks.Tap(CardPoint(5), "a finger on the last card, once the seven", [this] {
+        EXPECT_TRUE(ButtonShownPressed(LayAwayButton));
+        EXPECT_EQ(NumPlayerCards, 5);
+    });
+    Run(DoLayAwayP);
+    EXPECT_EQ(Hand(), (std::vector<int>{CardOf(1, Spades), CardOf(5, Hearts), CardOf(11, Hearts),
+                                        CardOf(13, Diamonds)}));
+    EXPECT_EQ(Crib(), (std::vector<int>{CardOf(2, Clubs), CardOf(3, Clubs), CardOf(9, Clubs),
+                                        CardOf(7, Spades)}));
+    EXPECT_FALSE(ButtonShownPressed(LayAwayButton));
+    ExpectTableMatchesTheCards();
+}
+
 TEST_F(LayAway, AHeldButtonLaysAwayTheCardThatMovesUnderIt) {
     Clicks.Add(ButtonPoint(LayAwayButton), "LAY AWAY CARDS");
     Clicks.Add(CardPoint(5), "held on the fifth card", nullptr, 1, 700);
