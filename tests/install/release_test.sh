@@ -49,7 +49,7 @@ src=$work/source/cribbage-$version
   fail "the tarball does not build: $(tail -n 20 "$work/build.log")"
 [ "$("$work/build/cribbage" --version)" = "cribbage $version" ] || fail "the tarball's game"
 [ "$("$work/build/cribtool" --version)" = "cribtool $version" ] || fail "the tarball's cribtool"
-for file in CRDDKCRI.dat instrcr.dat TopTenC.dat; do
+for file in CRDDKCRI.dat instrcr.dat TopTenC.dat TopTenX.dat OptionsC.dat; do
   [ -s "$work/build/run/$file" ] || fail "the tarball's build made no $file"
 done
 
