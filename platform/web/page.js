@@ -445,14 +445,7 @@
       if (!registration.waiting || !navigator.serviceWorker.controller) return;
       navigator.serviceWorker.addEventListener('controllerchange', () => location.reload(),
                                                {once: true});
-      // Asked once the page has loaded: while the old build's worker still serves this page's
-      // requests, the browser may hold the take-over back for good.
-      const takeOver = () => registration.waiting && registration.waiting.postMessage('take over');
-      if (document.readyState === 'complete') {
-        takeOver();
-      } else {
-        window.addEventListener('load', takeOver, {once: true});
-      }
+      registration.waiting.postMessage('take over');
     }, (error) => console.log('This page will not work offline: ' + error.message));
   }
   // Another tab may have stored a file since this one loaded it.
