@@ -29,6 +29,16 @@ class LayAway : public TableTest {
         return std::vector<int>(CribCards + 1, CribCards + 1 + NumCribCards);
     }
 
+    // The nine and then the seven went into the crib, and the lay-away is over.
+    void ExpectNineAndSevenLaidAway() {
+        EXPECT_EQ(Hand(), (std::vector<int>{CardOf(1, Spades), CardOf(5, Hearts),
+                                            CardOf(11, Hearts), CardOf(13, Diamonds)}));
+        EXPECT_EQ(Crib(), (std::vector<int>{CardOf(2, Clubs), CardOf(3, Clubs), CardOf(9, Clubs),
+                                            CardOf(7, Spades)}));
+        EXPECT_FALSE(ButtonShownPressed(LayAwayButton));
+        ExpectTableMatchesTheCards();
+    }
+
     // The table as drawing the hand and the crib from scratch gives it.
     void ExpectTableMatchesTheCards() {
         const std::vector<unsigned char> Drawn = Screen();
@@ -55,13 +65,8 @@ TEST_F(LayAway, CardsGoOnlyAfterLayAwayCardsAndTheSecondEndsIt) {
     });
     headless::ClearTones();
     Run(DoLayAwayP);
-    EXPECT_EQ(Hand(), (std::vector<int>{CardOf(1, Spades), CardOf(5, Hearts), CardOf(11, Hearts),
-                                        CardOf(13, Diamonds)}));
-    EXPECT_EQ(Crib(), (std::vector<int>{CardOf(2, Clubs), CardOf(3, Clubs), CardOf(9, Clubs),
-                                        CardOf(7, Spades)}));
-    EXPECT_FALSE(ButtonShownPressed(LayAwayButton));
+    ExpectNineAndSevenLaidAway();
     EXPECT_EQ(MessageColour(), 1);
-    ExpectTableMatchesTheCards();
 
     // The attention signal, then a click tone for each card.
     std::vector<std::pair<unsigned, unsigned long>> tones;
@@ -81,12 +86,7 @@ TEST_F(LayAway, AFingersTapOnACardLaysItAwayAtOnce) {
         EXPECT_EQ(NumPlayerCards, 5);
     });
     Run(DoLayAwayP);
-    EXPECT_EQ(Hand(), (std::vector<int>{CardOf(1, Spades), CardOf(5, Hearts), CardOf(11, Hearts),
-                                        CardOf(13, Diamonds)}));
-    EXPECT_EQ(Crib(), (std::vector<int>{CardOf(2, Clubs), CardOf(3, Clubs), CardOf(9, Clubs),
-                                        CardOf(7, Spades)}));
-    EXPECT_FALSE(ButtonShownPressed(LayAwayButton));
-    ExpectTableMatchesTheCards();
+    ExpectNineAndSevenLaidAway();
 }
 
 TEST_F(LayAway, AHeldButtonLaysAwayTheCardThatMovesUnderIt) {
