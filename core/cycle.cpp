@@ -133,6 +133,7 @@ void InitializeDriver() {
         Halt(true);
     }
     sys::SetCloseHandler(WindowClosedInSession);
+    sys::SetAtStakeTest(WinsAtStake);
 }
 
 void InitGlobalVbles() {
@@ -248,6 +249,7 @@ void RestoreTextMode() {
 
 void Halt(bool WaitForKey) {
     sys::SetCloseHandler(nullptr);
+    sys::SetAtStakeTest(nullptr); // nothing can be kept now
     sys::SetCloseStatus(1);
     if (WaitForKey) {
         getch();

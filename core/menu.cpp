@@ -220,8 +220,12 @@ bool CloseWithMenuButton(const MenuPlace &Place) {
 
 } // namespace
 
+bool WinsAtStake() {
+    return GamesWon > 0;
+}
+
 void WindowClosedInSession() {
-    if (GamesWon > 0) {
+    if (WinsAtStake()) {
         LeaveProgram();
     }
 }

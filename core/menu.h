@@ -42,3 +42,5 @@ Rectangle MenuRowArea(int XMenu, int YMenu, int Row);
 // The close handler of the window: a session with wins leaves as EXIT GAME does, so that they
 // are offered to the top-ten table; otherwise the program ends at once.
 void WindowClosedInSession();
+// Whether the session has wins that leaving would offer to the top-ten table.
+bool WinsAtStake();

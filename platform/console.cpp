@@ -19,6 +19,7 @@ texel cells[TextColumns * TextRows];
 int currentMode = C80;
 int cursorX = 1, cursorY = 1;
 std::string lastPrinted;
+std::string tapHint;
 
 bool IsTextMode(int mode) {
     return mode == BW40 || mode == C40 || mode == BW80 || mode == C80 || mode == MONO ||
@@ -97,6 +98,7 @@ void ResetConsole() {
     currentMode = C80;
     ClearCells();
     lastPrinted.clear();
+    tapHint.clear();
 }
 
 int StartTextMode() {
@@ -182,6 +184,14 @@ int getch() {
 int getch_or_press() {
     platform::ForgetMousePress();
     return backend::ReadKey(true);
+}
+
+void SetTapHint(const char *hint) {
+    tapHint = hint;
+}
+
+const char *TapHint() {
+    return tapHint.c_str();
 }
 
 int kbhit() {

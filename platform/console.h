@@ -46,6 +46,11 @@ int getch();
 constexpr int PressedNotKey = -1;
 int getch_or_press();
 
+// What a tap or click does on the text screen waiting for a key now, in words ("" when no text
+// screen waits): a backend used by touch shows it beside the screen (the web page).
+void SetTapHint(const char *hint);
+const char *TapHint();
+
 // Nonzero when a key is waiting, so that getch returns it at once. Reads no key.
 int kbhit();
 

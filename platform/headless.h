@@ -21,6 +21,9 @@ void SetEpochSeconds(long seconds); // what sys::time reports at virtual time 0
 // on (so a click is a press event followed by a release event); keys are the codes getch gives
 // (an extended key is queued as 0 followed by its scan code).
 void QueueMouse(unsigned long atMs, int x, int y, int buttons);
+// A finger's tap, as a touch screen gives it: the left button pressed and released at once
+// there, the drawn arrow hidden from then on (a QueueMouse brings it back).
+void QueueTap(unsigned long atMs, int x, int y);
 void QueueKey(unsigned long atMs, int code);
 // The keys of a string: each character's code, a newline as Enter (13).
 void QueueKeys(unsigned long atMs, const std::string &keys);

@@ -19,7 +19,9 @@ struct Mouse {
     int pressed = 0;            // pressed since the last read
     int pressX = 0, pressY = 0; // where the first of those presses happened
     int hideCounter = -1;
-    bool arrowDrawn = true; // false while the pointer is a finger
+    bool arrowDrawn = true;     // false while the pointer is a finger
+    bool pressByFinger = false; // the first press since the last read came from a finger
+    bool readByFinger = false;  // and the one the last read reported
     Range xRange{0, ScreenWidth - 1}, yRange{0, ScreenHeight - 1};
 };
 
@@ -44,6 +46,7 @@ void Read(MouseRegisters *regs) {
     regs->bx = mouse.buttons | mouse.pressed;
     regs->cx = mouse.pressed ? mouse.pressX : mouse.x;
     regs->dx = mouse.pressed ? mouse.pressY : mouse.y;
+    mouse.readByFinger = regs->bx != 0 && (mouse.pressed ? mouse.pressByFinger : !mouse.arrowDrawn);
     mouse.pressed = 0;
 }
 
@@ -66,6 +69,7 @@ void MouseInput(int x, int y, int buttons) {
     if (newlyPressed && !mouse.pressed) {
         mouse.pressX = mouse.x;
         mouse.pressY = mouse.y;
+        mouse.pressByFinger = !mouse.arrowDrawn;
     }
     mouse.pressed |= newlyPressed;
     mouse.buttons = buttons;
@@ -105,6 +109,10 @@ int MouseHideCount() {
 } // namespace platform
 
 using namespace platform;
+
+bool PressByFinger() {
+    return mouse.readByFinger;
+}
 
 void MouseDriver(MouseRegisters *regs) {
     if (regs == nullptr) {

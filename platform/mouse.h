@@ -20,3 +20,7 @@ struct MouseRegisters {
 };
 
 void MouseDriver(MouseRegisters *regs);
+
+// Whether the buttons the last read (service 3) reported down came from a finger on a touch
+// screen rather than a mouse; false when it reported none.
+bool PressByFinger();

@@ -16,6 +16,7 @@ std::uint64_t generator = 1;
 ExitHook exitHook = nullptr;
 int closeStatus = 0;
 CloseHandler closeHandler = nullptr;
+AtStakeTest atStakeTest = nullptr;
 
 } // namespace
 
@@ -57,6 +58,14 @@ int CloseStatus() {
 
 void SetCloseHandler(CloseHandler handler) {
     closeHandler = handler;
+}
+
+void SetAtStakeTest(AtStakeTest test) {
+    atStakeTest = test;
+}
+
+bool SomethingAtStake() {
+    return atStakeTest != nullptr && atStakeTest();
 }
 
 void WindowClosed() {

@@ -41,4 +41,11 @@ void SetCloseHandler(CloseHandler handler);
 // with CloseStatus.
 void WindowClosed();
 
+// Whether leaving now would lose what the close handler keeps (a session's wins not yet offered
+// to the top-ten table), as the game's test says; false without one. A backend whose window can
+// go without the handler running first (a web page) asks its own leave question then.
+using AtStakeTest = bool (*)();
+void SetAtStakeTest(AtStakeTest test);
+bool SomethingAtStake();
+
 } // namespace sys

@@ -28,43 +28,17 @@ void LayAwayCard(int k, int Pause) {
     ShowCursor();
 }
 
-// The wait for LAY AWAY CARDS.
-void WaitToLayAway() {
-    for (;;) {
-        TableChoice Choice;
-        if (!WaitForTableChoice(&Choice)) {
-            return;
-        }
-        if (Choice.Is(LayAwayButton)) {
-            LayAwayP();
-            return;
-        } else if (Choice.Is(RearrangeButton)) {
-            AdjustCardPosns();
-            RearrangeCards(PlayerCards, NumPlayerCards);
-            if (NewSession == 1) {
-                return;
-            }
-        } else {
-            Refuse(Choice, "PRESS L FIRST");
-        }
-    }
-}
-
-} // namespace
-
-void DoLayAwayP() {
-    BeginTurn(Turn::LayAway);
-    AnnounceTurn("   LAY CARDS   ");
-    WaitToLayAway();
-    NoteLayAway();
-    EndTurn();
-}
-
-void LayAwayP() {
+// The lay-away: two cards into the crib, one choice each; TappedPosn, when not 0, is the place
+// of the fan whose card a finger chose with the tap that began it.
+void TakeIntoCrib(int TappedPosn) {
     const int Pause = 250;
     HideCursor();
     PressButton(LayAwayButton);
     ShowCursor();
+    if (TappedPosn != 0) {
+        AdjustCardPosns();
+        LayAwayCard(TappedPosn, Pause);
+    }
 
     while (NumPlayerCards > 4) {
         AdjustCardPosns();
@@ -91,4 +65,40 @@ void LayAwayP() {
     HideCursor();
     ReleaseButton(LayAwayButton);
     ShowCursor();
+}
+
+// The wait for LAY AWAY CARDS (or a finger's tap on a card, which lays that card away at once).
+void WaitToLayAway() {
+    for (;;) {
+        TableChoice Choice;
+        if (!WaitForTableChoice(&Choice)) {
+            return;
+        }
+        if (Choice.Is(LayAwayButton) || Choice.IsCardTap()) {
+            TakeIntoCrib(Choice.IsCardTap() ? Choice.Posn : 0);
+            return;
+        } else if (Choice.Is(RearrangeButton)) {
+            AdjustCardPosns();
+            RearrangeCards(PlayerCards, NumPlayerCards);
+            if (NewSession == 1) {
+                return;
+            }
+        } else {
+            Refuse(Choice, "PRESS L FIRST");
+        }
+    }
+}
+
+} // namespace
+
+void DoLayAwayP() {
+    BeginTurn(Turn::LayAway);
+    AnnounceTurn("   LAY CARDS   ");
+    WaitToLayAway();
+    NoteLayAway();
+    EndTurn();
+}
+
+void LayAwayP() {
+    TakeIntoCrib(0);
 }

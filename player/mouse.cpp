@@ -188,6 +188,7 @@ bool SampleTable(TableChoice *Choice) {
     if (ButtonPushed != 0) {
         TableUsed(false);
         *Choice = ClickChoice(x, y, ButtonPushed);
+        Choice->ByFinger = PressByFinger();
         return true;
     }
     if (Key == NoKey) {

@@ -45,10 +45,16 @@ void AnnounceTurn(const char *Message);
 struct TableChoice {
     enum Kind { Nothing, Button, Place } What = Nothing;
     TableButton Pressed = LayAwayButton;
-    int Posn = 0; // the place of the fan, 1..6
-    bool ByKey = false;
+    int Posn = 0;          // the place of the fan, 1..6
+    bool ByKey = false;    // a key, not a click
+    bool ByFinger = false; // a tap on a touch screen
     bool Is(TableButton b) const {
         return What == Button && Pressed == b;
+    }
+    // A finger's tap on a card of the fan: one tap chooses the card where a card is to be
+    // chosen, as the button that opens the choice and then the card would.
+    bool IsCardTap() const {
+        return What == Place && ByFinger;
     }
 };
 

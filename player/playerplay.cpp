@@ -131,15 +131,90 @@ Closing ClosePlay(bool CardPlayed) {
     return CardPlayed ? Closing::Yes : Closing::No;
 }
 
-// The player's choice between PLAY A CARD and GO.
+// After a card is played: whether nothing but the closing PLAY A CARD can follow, since no
+// further card may be played (the computer still in the series) or can be (none fits).
+bool OnlyClosingFollows() {
+    if (TNumHouseCards == 0) {
+        return TNumPlayerCards == 0;
+    }
+    return HouseGo == 0 || !AnyCardFits();
+}
+
+// The card choice; Tapped, when given, is a finger's tap on a card that began it, taken as the
+// first choice. After a card a finger chose, the closing PLAY A CARD is made for it where the
+// turn can only end.
+void ChooseCards(const TableChoice *Tapped) {
+    const int Pause = 250;
+    ThisTurn = {};
+    HideCursor();
+    PressButton(PlayCardButton);
+    ShowCursor();
+
+    for (bool Done = false; !Done;) {
+        TAdjustCardPosns();
+        RestartSeriesIfStuck(ThisTurn.CardPlayed);
+        delay(300);
+
+        TableChoice Choice;
+        if (Tapped != nullptr) {
+            Choice = *Tapped;
+            Tapped = nullptr;
+        } else if (!WaitForTableChoice(&Choice)) {
+            break;
+        }
+        if (Choice.Is(RearrangeButton)) {
+            Done = OfferRearrange(Choice);
+        } else if (Choice.Is(GoButton)) {
+            if (GoMayBeSaid()) {
+                SayGo();
+                Done = true;
+            } else {
+                Refuse(Choice, WhyNoGo());
+            }
+        } else if (Choice.Is(PlayCardButton)) {
+            Done = ClosePlay(ThisTurn.CardPlayed) == Closing::Yes;
+            if (!Done) {
+                Refuse(Choice, NextMove());
+                delay(300);
+            }
+        } else if (Choice.What == TableChoice::Place) {
+            const int k = Choice.Posn;
+            if (MayPlayCard(k)) {
+                PlayCard(k, Pause);
+                ThisTurn.CardPlayed = true;
+                if (Choice.ByFinger && OnlyClosingFollows()) {
+                    delay(300);
+                    Done = ClosePlay(ThisTurn.CardPlayed) == Closing::Yes;
+                }
+            } else if (!Fits(TPlayerCards[k])) {
+                Refuse(Choice, "THAT MAKES " + std::to_string(CountTot + Convert10ToActualValue(
+                                                                             TPlayerCards[k])));
+            } else {
+                Refuse(Choice, NextMove());
+            }
+        } else {
+            Refuse(Choice, NextMove());
+        }
+    }
+
+    if (NewSession == 1 && InGame == 0) {
+        return;
+    }
+    HideCursor();
+    ReleaseButton(PlayCardButton);
+    ShowCursor();
+}
+
+// The player's choice between PLAY A CARD and GO (or a finger's tap on a card, which plays that
+// card at once).
 void ChoosePlayOrGo() {
     for (;;) {
         TableChoice Choice;
         if (!WaitForTableChoice(&Choice)) {
             return;
         }
-        if (Choice.Is(PlayCardButton)) {
-            PlayCardP();
+        if (Choice.Is(PlayCardButton) || Choice.IsCardTap()) {
+            ChooseCards(Choice.IsCardTap() ? &Choice : nullptr);
             if (NewSession == 1) {
                 return;
             }
@@ -186,55 +261,5 @@ void DoPPlayCard() {
 }
 
 void PlayCardP() {
-    const int Pause = 250;
-    ThisTurn = {};
-    HideCursor();
-    PressButton(PlayCardButton);
-    ShowCursor();
-
-    for (bool Done = false; !Done;) {
-        TAdjustCardPosns();
-        RestartSeriesIfStuck(ThisTurn.CardPlayed);
-        delay(300);
-
-        TableChoice Choice;
-        if (!WaitForTableChoice(&Choice)) {
-            Done = true;
-        } else if (Choice.Is(RearrangeButton)) {
-            Done = OfferRearrange(Choice);
-        } else if (Choice.Is(GoButton)) {
-            if (GoMayBeSaid()) {
-                SayGo();
-                Done = true;
-            } else {
-                Refuse(Choice, WhyNoGo());
-            }
-        } else if (Choice.Is(PlayCardButton)) {
-            Done = ClosePlay(ThisTurn.CardPlayed) == Closing::Yes;
-            if (!Done) {
-                Refuse(Choice, NextMove());
-                delay(300);
-            }
-        } else if (Choice.What == TableChoice::Place) {
-            const int k = Choice.Posn;
-            if (MayPlayCard(k)) {
-                PlayCard(k, Pause);
-                ThisTurn.CardPlayed = true;
-            } else if (!Fits(TPlayerCards[k])) {
-                Refuse(Choice, "THAT MAKES " + std::to_string(CountTot + Convert10ToActualValue(
-                                                                             TPlayerCards[k])));
-            } else {
-                Refuse(Choice, NextMove());
-            }
-        } else {
-            Refuse(Choice, NextMove());
-        }
-    }
-
-    if (NewSession == 1 && InGame == 0) {
-        return;
-    }
-    HideCursor();
-    ReleaseButton(PlayCardButton);
-    ShowCursor();
+    ChooseCards(nullptr);
 }

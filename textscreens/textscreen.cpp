@@ -47,10 +47,21 @@ int TapKey(bool PageBefore, bool PageAfter) {
     return PageAfter ? PgDn : Enter;
 }
 
+// What a tap does there, for a page used by touch; the screens' own texts name the keys.
+const char *TapMeaning(bool PageBefore, bool PageAfter) {
+    if (PageBefore) {
+        return PageAfter ? "Tap: next page. Tap the top quarter: page back."
+                         : "Tap: close. Tap the top quarter: page back.";
+    }
+    return PageAfter ? "Tap: next page." : "Tap: close.";
+}
+
 } // namespace
 
 int GetTextScreenKey(bool PageBefore, bool PageAfter) {
+    SetTapHint(TapMeaning(PageBefore, PageAfter));
     const int key = getch_or_press();
+    SetTapHint("");
     if (key == PressedNotKey) {
         return TapKey(PageBefore, PageAfter);
     }

@@ -143,7 +143,9 @@ stage "web build" bash tools/web.sh --build
 for engine in chromium firefox webkit; do
   stage "$engine" with_own_tmpdir run_one /usr/bin/python3 tests/web/browser_test.py build-web "$engine"
 done
-# The page as an app: size, start on a slow link, install, offline, policy, touch, scaling.
+# The page as an app: size, start on a slow link, install, offline, policy, touch, scaling;
+# then a finger on a phone, 200 choices aimed with a fingertip's error.
 stage app with_own_tmpdir run_one /usr/bin/python3 tests/web/app_test.py build-web
+stage finger with_own_tmpdir run_one /usr/bin/python3 tests/web/finger_test.py build-web
 
 [ "$failed" -eq 0 ]

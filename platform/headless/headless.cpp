@@ -18,6 +18,7 @@ namespace {
 struct MouseEvent {
     unsigned long atMs;
     int x, y, buttons;
+    bool finger; // from a touch screen
 };
 
 struct KeyEvent {
@@ -77,6 +78,7 @@ void PresentUntil(unsigned long toMs) {
 void ApplyDueMouseEvents() {
     auto due = state.mouseEvents.begin();
     for (; due != state.mouseEvents.end() && due->atMs <= state.nowMs; ++due) {
+        platform::SetArrowDrawn(!due->finger);
         platform::MouseInput(due->x, due->y, due->buttons);
     }
     state.mouseEvents.erase(state.mouseEvents.begin(), due);
@@ -107,6 +109,7 @@ void Reset() {
     sys::SetExitHook(nullptr);
     sys::SetCloseStatus(0);
     sys::SetCloseHandler(nullptr);
+    sys::SetAtStakeTest(nullptr);
     platform::FrameLost();
 }
 
@@ -132,7 +135,12 @@ void SetEpochSeconds(long seconds) {
 }
 
 void QueueMouse(unsigned long atMs, int x, int y, int buttons) {
-    InsertByTime(state.mouseEvents, MouseEvent{atMs, x, y, buttons});
+    InsertByTime(state.mouseEvents, MouseEvent{atMs, x, y, buttons, false});
+}
+
+void QueueTap(unsigned long atMs, int x, int y) {
+    InsertByTime(state.mouseEvents, MouseEvent{atMs, x, y, 1, true});
+    InsertByTime(state.mouseEvents, MouseEvent{atMs, x, y, 0, true});
 }
 
 void QueueKey(unsigned long atMs, int code) {

@@ -87,8 +87,58 @@
     }, {once: true});
   }
   window.addEventListener('resize', fitCanvas);
+  window.addEventListener('orientationchange', fitCanvas);
+  if (window.screen && screen.orientation) screen.orientation.addEventListener('change', fitCanvas);
   fitCanvas();
   watchRatio();
+
+  // ---- full screen: the page's button, a double tap or double click on the border round the
+  // table, and Alt+Enter as in the desktop window. Where the browser lets no page go full screen
+  // (an iPhone), there is no button.
+  const root = document.documentElement;
+  const enterFull = root.requestFullscreen || root.webkitRequestFullscreen;
+  const leaveFull = document.exitFullscreen || document.webkitExitFullscreen;
+  const fullButton = document.getElementById('full');
+  const isFull = () => !!(document.fullscreenElement || document.webkitFullscreenElement);
+  function toggleFullScreen() {
+    if (isFull()) {
+      leaveFull.call(document);
+      return;
+    }
+    const entered = enterFull.call(root, {navigationUI: 'hide'});
+    // A phone full screen is held on its side, as the table wants.
+    if (entered) entered.then(() => screen.orientation.lock('landscape')).catch(() => {});
+  }
+  function fullScreenChanged() {
+    fullButton.setAttribute('aria-pressed', String(isFull()));
+    fullButton.setAttribute('aria-label', isFull() ? 'Leave full screen' : 'Full screen');
+    fitCanvas();
+  }
+  if (enterFull && (document.fullscreenEnabled || document.webkitFullscreenEnabled)) {
+    fullButton.hidden = false;
+    fullButton.addEventListener('click', toggleFullScreen);
+    document.addEventListener('fullscreenchange', fullScreenChanged);
+    document.addEventListener('webkitfullscreenchange', fullScreenChanged);
+    // A release is what the browser lets start full screen, for a finger as for a mouse.
+    const DoubleMs = 400, DoubleReach = 40;
+    let lastUp = {time: -DoubleMs, x: 0, y: 0};
+    document.addEventListener('pointerup', (event) => {
+      if (event.target !== root && event.target !== document.body) return;
+      const up = {time: event.timeStamp, x: event.clientX, y: event.clientY};
+      if (up.time - lastUp.time < DoubleMs && Math.hypot(up.x - lastUp.x, up.y - lastUp.y) <
+          DoubleReach) {
+        toggleFullScreen();
+        up.time = -DoubleMs;
+      }
+      lastUp = up;
+    });
+    window.addEventListener('keydown', (event) => {
+      if (event.altKey && event.key === 'Enter') {
+        event.preventDefault();
+        toggleFullScreen();
+      }
+    });
+  }
 
   // ---- sound: a square wave per tone; the context only starts with a gesture
   let audio = null, oscillator = null;
@@ -122,35 +172,106 @@
   }
 
   // ---- pointer and touch
-  function toPicture(event) {
+  function toTable(event) {
     const r = canvas.getBoundingClientRect();
-    const x = Math.floor((event.clientX - r.left) * Width / r.width);
-    const y = Math.floor((event.clientY - r.top) * Height / r.height);
-    return [Math.min(Math.max(x, 0), Width - 1), Math.min(Math.max(y, 0), Height - 1)];
+    return [(event.clientX - r.left) * Width / r.width, (event.clientY - r.top) * Height / r.height];
   }
-  // DOM's buttons bits are the driver's: 1 left, 2 right, 4 middle. A finger is one click of
-  // the left button where it came down, pressed and let go at once: neither moving it nor
-  // holding it down (the game repeats a held button) picks another card. After a touch the
-  // drawn arrow hides (TouchInput), and a mouse brings it back.
+  function toPicture(event) {
+    const [x, y] = toTable(event);
+    return [Math.min(Math.max(Math.floor(x), 0), Width - 1),
+            Math.min(Math.max(Math.floor(y), 0), Height - 1)];
+  }
+  // DOM's buttons bits are the driver's: 1 left, 2 right, 4 middle. After a touch the drawn
+  // arrow hides (TouchInput), and a mouse brings it back.
   function pointer(event) {
     if (event.pointerType === 'touch') {
-      if (event.type !== 'pointerdown') return;
-      [lastX, lastY] = toPicture(event);
-      lastKind = TouchInput;
-      post(TouchInput, lastX, lastY, 1);
-      post(TouchInput, lastX, lastY, buttons = 0);
+      fingerMoved(event);
       return;
     }
     [lastX, lastY] = toPicture(event);
     buttons = event.buttons & 7;
-    lastKind = PointerInput;
+    if (lastKind !== PointerInput) {
+      lastKind = PointerInput;
+      showHint();
+    }
     post(PointerInput, lastX, lastY, buttons);
   }
+
+  // ---- the finger. A fingertip hides what it touches, and on a phone a button of the table is
+  // a third of it high. So while a finger is down, a loupe beside it shows the table round the
+  // point it chooses, FingerScale CSS pixels a table pixel (or the table's own scale where that
+  // is larger), with a mark on the point. The point starts where the finger came down and moves
+  // one table pixel for each FingerScale CSS pixels the finger slides: the smallest button or
+  // card of the fan (16 table pixels) is 48 CSS pixels of sliding. Lifting the finger chooses
+  // the point, one click of the left button there (holding it down repeats nothing); a quick
+  // tap chooses where it came down. A second finger meanwhile counts for nothing.
+  const FingerScale = 3, LoupeWidth = 72, LoupeHeight = 40, LoupeGap = 40;
+  const loupe = document.getElementById('loupe');
+  const loupeView = loupe.querySelector('canvas'), loupeMark = loupe.querySelector('div');
+  const loupeContext = loupeView.getContext('2d');
+  let finger = null;  // {id, x, y: where it came down, in CSS pixels; at: the table point there}
+  function fingerDown(event) {
+    if (finger !== null) return;
+    const scale = Math.max(FingerScale, canvas.getBoundingClientRect().width / Width);
+    finger = {id: event.pointerId, x: event.clientX, y: event.clientY, at: toTable(event), scale};
+    loupe.style.width = LoupeWidth * scale + 'px';
+    loupe.style.height = LoupeHeight * scale + 'px';
+    Object.assign(loupeMark.style, {left: Math.floor(LoupeWidth / 2) * scale + 'px',
+                                    top: Math.floor(LoupeHeight / 2) * scale + 'px',
+                                    width: scale + 'px', height: scale + 'px'});
+    loupe.hidden = false;
+    lastKind = TouchInput;
+    showHint();
+    fingerMoved(event);
+  }
+  function fingerMoved(event) {
+    if (finger === null || event.pointerId !== finger.id) return;
+    const scale = finger.scale;
+    lastX = Math.min(Math.max(Math.floor(finger.at[0] + (event.clientX - finger.x) / scale), 0),
+                     Width - 1);
+    lastY = Math.min(Math.max(Math.floor(finger.at[1] + (event.clientY - finger.y) / scale), 0),
+                     Height - 1);
+    // Above the finger; where there is no room, beside it.
+    const w = LoupeWidth * scale, h = LoupeHeight * scale;
+    let left = event.clientX - w / 2, top = event.clientY - LoupeGap - h;
+    if (top < 0) {
+      top = event.clientY - h / 2;
+      left = event.clientX - LoupeGap - w >= 0 ? event.clientX - LoupeGap - w
+                                               : event.clientX + LoupeGap;
+    }
+    loupe.style.left = Math.min(Math.max(left, 0), innerWidth - w) + 'px';
+    loupe.style.top = Math.min(Math.max(top, 0), innerHeight - h) + 'px';
+    drawLoupe();
+    if (event.type === 'pointerup') {
+      post(TouchInput, lastX, lastY, 1);
+      post(TouchInput, lastX, lastY, buttons = 0);
+    }
+    if (event.type === 'pointerup' || event.type === 'pointercancel') {
+      finger = null;
+      loupe.hidden = true;
+    }
+  }
+  function drawLoupe() {
+    if (finger === null) return;
+    loupeContext.fillStyle = '#000';
+    loupeContext.fillRect(0, 0, LoupeWidth, LoupeHeight);
+    const left = lastX - Math.floor(LoupeWidth / 2), top = lastY - Math.floor(LoupeHeight / 2);
+    // Only the part within the table: the rest of the loupe stays black.
+    const x0 = Math.max(left, 0), y0 = Math.max(top, 0);
+    const x1 = Math.min(left + LoupeWidth, Width), y1 = Math.min(top + LoupeHeight, Height);
+    loupeContext.drawImage(canvas, x0, y0, x1 - x0, y1 - y0, x0 - left, y0 - top, x1 - x0,
+                           y1 - y0);
+  }
+
   canvas.addEventListener('pointerdown', (event) => {
     startAudio();
     if (!typing.wanted) canvas.focus();
     canvas.setPointerCapture(event.pointerId);  // its release comes here too
-    pointer(event);
+    if (event.pointerType === 'touch') {
+      fingerDown(event);
+    } else {
+      pointer(event);
+    }
     event.preventDefault();
   });
   canvas.addEventListener('pointermove', pointer);
@@ -163,7 +284,13 @@
   });
   canvas.addEventListener('touchend', startAudio);
   canvas.addEventListener('click', startAudio);
-  canvas.addEventListener('pointercancel', () => post(lastKind, lastX, lastY, buttons = 0));
+  canvas.addEventListener('pointercancel', (event) => {
+    if (event.pointerType === 'touch') {
+      fingerMoved(event);
+    } else {
+      post(lastKind, lastX, lastY, buttons = 0);
+    }
+  });
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
   window.addEventListener('blur', () => post(lastKind, lastX, lastY, buttons = 0));
 
@@ -205,11 +332,34 @@
   });
   function wantTyping(wanted) {
     typing.wanted = wanted;
+    showHint();
     if (wanted) {
       typing.field.focus({preventScroll: true});
     } else if (document.activeElement === typing.field) {
       canvas.focus({preventScroll: true});
     }
+  }
+
+  // ---- what a tap does on a text screen, and at the initials editor, said over the bottom of
+  // the window while the page is used by touch (the screens' own texts name the keys)
+  const hint = document.getElementById('hint');
+  let tapHint = '';
+  function showHint() {
+    const text = typing.wanted ? 'Type on the keyboard; Enter (or Done) when it is right.'
+                               : tapHint;
+    hint.textContent = text;
+    hint.hidden = text === '' || lastKind !== TouchInput;
+  }
+
+  // ---- leaving: where leaving now would lose wins the program keeps for the top-ten table, the
+  // browser asks first (closing the tab, Back, a reload). Only then is the question listened
+  // for, so that the page is otherwise kept for Back and Forward as browsers keep pages.
+  function askBeforeLeaving(event) {
+    event.preventDefault();
+    event.returnValue = '';
+  }
+  function leaveAsks(asks) {
+    window[asks ? 'addEventListener' : 'removeEventListener']('beforeunload', askBeforeLeaving);
   }
 
   // ---- what a screen reader is told: the message line, as it is written
@@ -230,8 +380,12 @@
   function copy(from, to) {
     FS.writeFile(to, FS.readFile(from));
   }
+  // One sync of the browser storage at a time: one asked for while another runs follows it.
+  let lastSync = Promise.resolve();
   function syncfs(populate) {
-    return new Promise((resolve) => FS.syncfs(populate, (error) => resolve(!error)));
+    lastSync = lastSync.then(() => new Promise((resolve) =>
+                                 FS.syncfs(populate, (error) => resolve(!error))));
+    return lastSync;
   }
   // Fetched as soon as the page runs, in parallel with the program.
   async function fetchData(name) {
@@ -372,6 +526,7 @@
     putFrame(pointer) {
       const bytes = new Uint8ClampedArray(HEAPU8.buffer, pointer, Width * Height * 4);
       context.putImageData(new ImageData(bytes.slice(), Width, Height), 0, 0);
+      drawLoupe();
     },
     takeInput(events, capacity) {
       const count = Math.min(input.length, capacity);
@@ -400,6 +555,11 @@
     never: () => new Promise(() => {}),  // the program waits here once it has ended
     refreshFiles,
     storeFiles,
+    tapHint(text) {
+      tapHint = text;
+      showHint();
+    },
+    leaveAsks,
   };
   Module.canvas = canvas;
   Module.preRun = (Module.preRun || []).concat(prepareFiles);

@@ -6,6 +6,7 @@
 #include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/screen.h"
+#include "platform/system.h"
 
 #include <emscripten.h>
 
@@ -38,6 +39,8 @@ EM_JS(void, PageWantTyping, (bool wanted), { Module.web.wantTyping(wanted); });
 EM_JS(void, PageMessage, (const char *text), { Module.web.message(UTF8ToString(text)); });
 EM_JS(void, PageEnded, (int status, const char *text),
       { Module.web.ended(status, UTF8ToString(text)); });
+EM_JS(void, PageTapHint, (const char *hint), { Module.web.tapHint(UTF8ToString(hint)); });
+EM_JS(void, PageLeaveAsks, (bool asks), { Module.web.leaveAsks(asks); });
 EM_ASYNC_JS(void, PageRefreshFiles, (), { await Module.web.refreshFiles(); });
 EM_ASYNC_JS(int, PageStoreFiles, (), { return await Module.web.storeFiles(); });
 EM_ASYNC_JS(void, PageStayEnded, (), { await Module.web.never(); });
@@ -50,7 +53,9 @@ struct Page {
     std::vector<std::uint32_t> frame = std::vector<std::uint32_t>(ScreenWidth * ScreenHeight);
     std::vector<std::uint8_t> rgba = std::vector<std::uint8_t>(ScreenWidth * ScreenHeight * 4);
     std::deque<int> keys;
-    bool typing = false; // typed keys awaited: the page shows a phone its keyboard
+    bool typing = false;    // typed keys awaited: the page shows a phone its keyboard
+    std::string tapHint;    // what a tap does on the text screen waiting, as the page says it
+    bool leaveAsks = false; // leaving the page asks first
 };
 
 Page page;
@@ -89,6 +94,14 @@ unsigned PresentIfChanged() {
     std::string message;
     if (platform::TakeAnnouncedMessage(message)) {
         PageMessage(message.c_str());
+    }
+    if (page.tapHint != TapHint()) {
+        page.tapHint = TapHint();
+        PageTapHint(page.tapHint.c_str());
+    }
+    if (page.leaveAsks != sys::SomethingAtStake()) {
+        page.leaveAsks = !page.leaveAsks;
+        PageLeaveAsks(page.leaveAsks);
     }
     return static_cast<unsigned>(std::min<unsigned long>(platform::MsUntilBlink(now), Nothing)) + 1;
 }
@@ -225,6 +238,7 @@ void EndProgram(int status) {
     WantTyping(false);
     PageStopTone();
     PresentIfChanged();
+    PageLeaveAsks(false); // what could be kept has been
     PageEnded(status, status == 0 ? "" : platform::LastPrinted().c_str());
     for (;;) {
         PageStayEnded(); // the page offers to start again

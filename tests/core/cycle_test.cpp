@@ -102,6 +102,23 @@ TEST(ResetGameVbles, FreshGameWithADealerDrawnFromTheClock) {
     EXPECT_EQ(dealers.size(), 2u) << "both sides get to deal";
 }
 
+// Leaving is said to lose something from the start of the program on exactly while the session
+// holds wins, so that a page asks before it goes; after a fatal error nothing can be kept.
+TEST(InitializeDriver, WinsOfTheSessionAreAtStake) {
+    support::ReleaseProgramResources();
+    headless::Reset();
+    EXPECT_FALSE(sys::SomethingAtStake()) << "before the program starts";
+    InitializeDriver();
+    GamesWon = 0;
+    EXPECT_FALSE(sys::SomethingAtStake()) << "no wins";
+    GamesWon = 1;
+    EXPECT_TRUE(sys::SomethingAtStake()) << "a win";
+    headless::QueueKey(0, 'x');
+    EXPECT_EQ(ExitStatusOf([] { Halt(true); }), 1);
+    EXPECT_FALSE(sys::SomethingAtStake()) << "after a fatal error";
+    GamesWon = 0;
+}
+
 TEST(FatalErrors, MessageThenExitStatusOne) {
     support::ReleaseProgramResources(); // the cases below drop the picture file an earlier test
                                         // left open

@@ -87,6 +87,10 @@ void Script::Add(Point p, std::string Note, std::function<void()> Check, int But
     Steps_.push_back({p, Buttons, HoldMs, std::move(Note), std::move(Check), {}});
 }
 
+void Script::Tap(Point p, std::string Note, std::function<void()> Check) {
+    Steps_.push_back({p, 0, 0, std::move(Note), std::move(Check), {}, true});
+}
+
 void Script::Expect(std::string Note, std::function<void()> Check) {
     Steps_.push_back({{-1, -1}, 0, 0, std::move(Note), std::move(Check), {}});
 }
@@ -113,6 +117,11 @@ void Script::Poll() {
         if (step.Check) {
             SCOPED_TRACE("before: " + step.Note);
             step.Check();
+        }
+        if (step.Finger) {
+            headless::QueueTap(headless::NowMs(), step.At.x, step.At.y);
+            NextFreeMs_ = headless::NowMs() + 150; // past the read that takes it
+            return;
         }
         if (step.Buttons != 0) {
             Click(step.At, step.Buttons, step.HoldMs);

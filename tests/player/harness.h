@@ -50,6 +50,8 @@ class Script {
   public:
     void Add(Point p, std::string Note, std::function<void()> Check = nullptr, int Buttons = 1,
              unsigned long HoldMs = 150);
+    // A finger's tap there instead of a click (pressed and released at once).
+    void Tap(Point p, std::string Note, std::function<void()> Check = nullptr);
     void Expect(std::string Note, std::function<void()> Check); // at the next wait, no click
     // Keys typed instead of a click, as getch gives them (an extended key is 0, its scan code).
     void Keys(std::vector<int> Codes, std::string Note, std::function<void()> Check = nullptr);
@@ -66,6 +68,7 @@ class Script {
         std::string Note;
         std::function<void()> Check;
         std::vector<int> Codes;
+        bool Finger = false;
     };
     std::deque<Step> Steps_;
     std::vector<std::string> Done_;

@@ -29,6 +29,16 @@ class LayAway : public TableTest {
         return std::vector<int>(CribCards + 1, CribCards + 1 + NumCribCards);
     }
 
+    // The nine and then the seven went into the crib, and the lay-away is over.
+    void ExpectNineAndSevenLaidAway() {
+        EXPECT_EQ(Hand(), (std::vector<int>{CardOf(1, Spades), CardOf(5, Hearts),
+                                            CardOf(11, Hearts), CardOf(13, Diamonds)}));
+        EXPECT_EQ(Crib(), (std::vector<int>{CardOf(2, Clubs), CardOf(3, Clubs), CardOf(9, Clubs),
+                                            CardOf(7, Spades)}));
+        EXPECT_FALSE(ButtonShownPressed(LayAwayButton));
+        ExpectTableMatchesTheCards();
+    }
+
     // The table as drawing the hand and the crib from scratch gives it.
     void ExpectTableMatchesTheCards() {
         const std::vector<unsigned char> Drawn = Screen();
@@ -55,13 +65,8 @@ TEST_F(LayAway, CardsGoOnlyAfterLayAwayCardsAndTheSecondEndsIt) {
     });
     headless::ClearTones();
     Run(DoLayAwayP);
-    EXPECT_EQ(Hand(), (std::vector<int>{CardOf(1, Spades), CardOf(5, Hearts), CardOf(11, Hearts),
-                                        CardOf(13, Diamonds)}));
-    EXPECT_EQ(Crib(), (std::vector<int>{CardOf(2, Clubs), CardOf(3, Clubs), CardOf(9, Clubs),
-                                        CardOf(7, Spades)}));
-    EXPECT_FALSE(ButtonShownPressed(LayAwayButton));
+    ExpectNineAndSevenLaidAway();
     EXPECT_EQ(MessageColour(), 1);
-    ExpectTableMatchesTheCards();
 
     // The attention signal, then a click tone for each card.
     std::vector<std::pair<unsigned, unsigned long>> tones;
@@ -70,6 +75,18 @@ TEST_F(LayAway, CardsGoOnlyAfterLayAwayCardsAndTheSecondEndsIt) {
     }
     EXPECT_EQ(tones, (std::vector<std::pair<unsigned, unsigned long>>{
                          {1700, 190}, {1700, 190}, {2200, 250}, {2200, 250}}));
+}
+
+// On a touch screen one tap chooses: a finger on a card lays it away as LAY AWAY CARDS and the
+// card would, the second ends the lay-away; a mouse still needs the button first.
+TEST_F(LayAway, AFingersTapOnACardLaysItAwayAtOnce) {
+    Clicks.Tap(CardPoint(3), "a finger on the nine");
+    Clicks.Tap(CardPoint(5), "a finger on the last card, once the seven", [this] {
+        EXPECT_TRUE(ButtonShownPressed(LayAwayButton));
+        EXPECT_EQ(NumPlayerCards, 5);
+    });
+    Run(DoLayAwayP);
+    ExpectNineAndSevenLaidAway();
 }
 
 TEST_F(LayAway, AHeldButtonLaysAwayTheCardThatMovesUnderIt) {

@@ -16,7 +16,11 @@ struct Act {
     int Target; // a fan position, or one of the buttons above
     bool Refused = false;
     int Buttons = 1;
+    bool Finger = false; // a tap on a touch screen
 };
+constexpr Act Tap(int Target) {
+    return {Target, false, 1, true};
+}
 
 struct PlayCase {
     const char *Name;
@@ -188,6 +192,58 @@ const PlayCase PlayCases[] = {
      0,
      0,
      true},
+    {"a finger's tap on a card plays it, and the turn ends, the computer still in the series",
+     {CardOf(9, Spades)},
+     {CardOf(2, Diamonds), CardOf(3, Hearts)},
+     3,
+     0,
+     {Tap(1)},
+     0,
+     11,
+     0,
+     1,
+     0,
+     0,
+     true},
+    {"a finger's tap on a card that does not fit plays nothing; the six makes 31 and scores 2",
+     {CardOf(K, Spades), CardOf(Q, Hearts), CardOf(5, Clubs)},
+     {CardOf(K, Diamonds), CardOf(6, Hearts)},
+     2,
+     0,
+     {Tap(1), Tap(2)},
+     2,
+     0,
+     1,
+     1,
+     0,
+     0,
+     true},
+    {"after HOUSE GO at 25 a finger plays the two and the three, then the series scores 1",
+     {CardOf(K, Spades), CardOf(Q, Hearts), CardOf(5, Clubs)},
+     {CardOf(2, Diamonds), CardOf(3, Hearts)},
+     1,
+     1,
+     {Tap(1), Tap(1)},
+     1,
+     0,
+     1,
+     0,
+     0,
+     0,
+     true},
+    {"computer out of cards: a finger plays the ace, the go 1 and a restart, the five, last 1",
+     {CardOf(K, Spades), CardOf(Q, Hearts), CardOf(8, Clubs)},
+     {CardOf(5, Diamonds), CardOf(1, Hearts)},
+     0,
+     0,
+     {Tap(2), Tap(1)},
+     2,
+     5,
+     1,
+     0,
+     0,
+     0,
+     true},
     {"the right button and two buttons together hit nothing",
      {CardOf(9, Spades)},
      {CardOf(2, Diamonds), CardOf(3, Hearts)},
@@ -240,7 +296,9 @@ TEST_P(PlayerPlay, TurnFollowsTheRulesOfThePlay) {
     PTotScore = POldTotScore = 130;
     P1GameHole = P2GameHole = 0;
     for (const Act &a : c.Acts) {
-        if (a.Refused) {
+        if (a.Finger) {
+            Clicks.Tap(Where(a.Target), "tap");
+        } else if (a.Refused) {
             AddRefused(Where(a.Target), "refused click", a.Buttons);
         } else {
             Clicks.Add(Where(a.Target), "click", nullptr, a.Buttons);

@@ -113,6 +113,26 @@ TEST_F(InstructionsTest, TapsPageOnBackAndLeaveTheLastPage) {
     EXPECT_EQ(PageShown(CurrentScreen()), NamedPage(1));
 }
 
+// While a page waits, the words for a page used by touch say what a tap does there; once the
+// screen is left they are gone.
+TEST_F(InstructionsTest, EachPageSaysWhatATapDoesThere) {
+    WriteBytes("instrcr.dat", NamedText());
+    std::vector<std::string> hints;
+    onRead = [&](size_t) { hints.emplace_back(TapHint()); };
+    Keys({0, 81, 0, 81, 0, 81, 0, 81, 0, 81, 0, 81, 0, 81, Enter});
+    EXPECT_EQ(Run(DisplayInstructions), -1);
+    const std::string first = "Tap: next page.";
+    const std::string middle = "Tap: next page. Tap the top quarter: page back.";
+    const std::string last = "Tap: close. Tap the top quarter: page back.";
+    ASSERT_EQ(hints.size(), 15u);
+    EXPECT_EQ(hints[0], first);
+    for (size_t page = 1; page < 7; ++page) {
+        EXPECT_EQ(hints[2 * page], middle) << "page " << page + 1;
+    }
+    EXPECT_EQ(hints[14], last);
+    EXPECT_STREQ(TapHint(), "");
+}
+
 TEST_F(InstructionsTest, PageKeysMoveBetweenTheEightPages) {
     WriteBytes("instrcr.dat", NamedText());
     struct Case {

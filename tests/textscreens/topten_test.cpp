@@ -217,9 +217,13 @@ TEST_F(TopTenTest, BigWinnersShowsTheTableUntilEnterAndNeverWrites) {
     file[3] = 'D';
     WriteBytes("TopTenC.dat", file);
     Keys(std::vector<int>{'x', 0, 81, ' ', Enter});
+    std::vector<std::string> hints;
+    onRead = [&](size_t) { hints.emplace_back(TapHint()); };
     GamesWon = 99;
     EXPECT_EQ(Run(ShowTopTen), -1);
     EXPECT_EQ(shots.size(), 5u) << "every key but Enter is ignored";
+    EXPECT_EQ(hints, std::vector<std::string>(5, "Tap: close.")) << "the words for a tap";
+    EXPECT_STREQ(TapHint(), "") << "the words for a tap go with the screen";
     EXPECT_EQ(Cells(CurrentScreen(), 8, 36, 42), "AAA  7 ");
     EXPECT_EQ(Cells(CurrentScreen(), 9, 36, 42), "BBB  6 ");
     EXPECT_EQ(Cells(CurrentScreen(), 17, 36, 42), "JJJ  0 ");

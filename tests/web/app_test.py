@@ -236,6 +236,55 @@ def check_keyboard_and_reader(page):
     page.check(live.get('live') == 'polite', f'the message line is a live region: {live}')
 
 
+def is_full_screen(page):
+    return page.js('return document.fullscreenElement !== null;')
+
+
+def check_full_screen(page, toggle, how):
+    """The page goes full screen and back by the toggle, the table fitted to the window each
+    time."""
+    for full in (True, False):
+        toggle()
+        page.wait_for(f'{"full screen" if full else "the window again"} {how}',
+                      lambda: is_full_screen(page) == full, timeout=5)
+        time.sleep(0.3)
+        left, top, w, h, inner_w, inner_h = canvas_in_device_pixels(page)
+        expected = table_size(inner_w, inner_h)
+        print(f'{"full screen" if full else "window"} {how}: {inner_w}x{inner_h}, canvas '
+              f'{w:g}x{h:g}')
+        page.check(expected[0] * 0.99 <= w <= expected[0] + 0.01,
+                   f'{how}, the canvas is {w:g}x{h:g} in {inner_w}x{inner_h}, not {expected}')
+
+
+def check_leave_asks(page):
+    """Where the program says leaving would lose wins, the page answers the browser's
+    beforeunload as a page that wants the leave question asked; otherwise it lets the page go.
+    (chromedriver accepts that question itself, so the event is given to the page as the
+    browser gives it when the tab is closed, reloaded or left with Back.)"""
+    for asks in (True, False):
+        page.js('Module.web.leaveAsks(arguments[0]);', asks)
+        asked = page.js('''const leaving = new Event('beforeunload', {cancelable: true});
+                            window.dispatchEvent(leaving);
+                            return leaving.defaultPrevented;''')
+        page.check(asked == asks, f'leaving {"asks" if asks else "does not ask"} first')
+
+
+def check_syncs_one_at_a_time(page):
+    """Syncs of the browser storage asked for at once (a refresh, a store, a refresh) run one
+    after the other, never two at a time."""
+    most, stored = page.js_async('''const done = arguments[arguments.length - 1];
+        const real = FS.syncfs;
+        let running = 0, most = 0;
+        FS.syncfs = (populate, callback) => {
+          most = Math.max(most, ++running);
+          real(populate, (error) => { running--; callback(error); });
+        };
+        Promise.all([Module.web.refreshFiles(), Module.web.storeFiles(), Module.web.refreshFiles()])
+            .then((results) => { FS.syncfs = real; done([most, results[1]]); });''')
+    page.check(most == 1 and stored == 1,
+               f'syncs asked for at once run one at a time: {most} at once, stored {stored}')
+
+
 def check_message_spoken(page):
     """What the message line says is in the live region: the lay-away's message, then the
     house's."""
@@ -279,18 +328,25 @@ def served(page, path):
                                        path)
 
 
+def next_build(folder, suffix):
+    """Makes the site folder another build: its style changed, its worker's build name with the
+    suffix. Returns the old build's name."""
+    with open(os.path.join(folder, 'sw.js')) as f:
+        worker = f.read()
+    old_build = worker.split("const Build = Copy + '")[1].split("'")[0]
+    with open(os.path.join(folder, 'page.css'), 'a') as f:
+        f.write('/* the next build */\n')
+    with open(os.path.join(folder, 'sw.js'), 'w') as f:
+        f.write(worker.replace(old_build, old_build + suffix))
+    return old_build
+
+
 def new_build(page, server, folder):
     """A new build on the host: the page in use keeps the old one whole, the next start takes
     the new one whole and leaves only its cache."""
     with open(os.path.join(folder, 'page.css')) as f:
         old_style = f.read()
-    with open(os.path.join(folder, 'sw.js')) as f:
-        worker = f.read()
-    old_cache = worker.split("const Build = '")[1].split("'")[0]
-    with open(os.path.join(folder, 'page.css'), 'a') as f:
-        f.write('/* the next build */\n')
-    with open(os.path.join(folder, 'sw.js'), 'w') as f:
-        f.write(worker.replace(old_cache, old_cache + '-next'))
+    old_build = next_build(folder, '-next')
     page.load_title(server.url)
     page.wait_for('the new build found and waiting', lambda: page.d.execute_async_script(
         '''const done = arguments[arguments.length - 1];
@@ -301,7 +357,25 @@ def new_build(page, server, folder):
                   lambda: served(page, 'page.css').endswith('/* the next build */\n'))
     caches = page.d.execute_async_script('''const done = arguments[arguments.length - 1];
         caches.keys().then(done);''')
-    page.check(caches == [old_cache + '-next'], f'only the new build is kept: {caches}')
+    page.check(caches == [f'cribbage {server.url} {old_build}-next'],
+               f'only the new build is kept: {caches}')
+
+
+def two_copies(page, server, artifacts):
+    """Two copies of the page on one host, under paths of their own: each keeps its own offline
+    files, whichever started last, and starts with the server stopped."""
+    for copy in ('crib', 'beta'):
+        page.load_title(server.url + copy + '/')
+        page.wait_for(f'the /{copy}/ copy kept', lambda: page.js_async(
+            '''const done = arguments[arguments.length - 1];
+               navigator.serviceWorker.ready.then((r) => done(r.active.state === 'activated'));'''))
+    caches = page.js_async('''const done = arguments[arguments.length - 1];
+                              caches.keys().then(done);''')
+    page.check(len(caches) == 2, f'each copy keeps its own cache: {caches}')
+    server.stop()
+    for copy in ('crib', 'beta'):
+        page.load_title(server.url + copy + '/')  # fails when the title page does not come
+    server.start()
 
 
 def session(name, window, server, artifacts, steps):
@@ -330,6 +404,11 @@ def desktop(page, server, folder, artifacts):
     check_installable(page)
     check_policy_and_layout(page)
     check_keyboard_and_reader(page)
+    check_syncs_one_at_a_time(page)
+    check_leave_asks(page)
+    check_full_screen(page, lambda: page.press('full'), 'by the button')
+    page.check(page.js("return document.getElementById('full').getBoundingClientRect().width")
+               >= 44, 'the full screen button is at least 44 px')
     check_message_spoken(page)
     check_device_pixels(page, server.url, artifacts)
     check_size_without_script(page, server.url)
@@ -369,6 +448,30 @@ def phone_metrics(page, width, height):
     time.sleep(0.4)
 
 
+def check_refitted(page):
+    """Shrunk, grown and turned, the canvas is fitted again each time to the window it is in,
+    as a fresh load there would fit it: wholly inside, in the rule's size."""
+    for width, height in [(1180, 820), (667, 375), (375, 667), (844, 390)]:
+        phone_metrics(page, width, height)
+        left, top, w, h = page.js('''const r = document.getElementById('screen')
+            .getBoundingClientRect(); return [r.left, r.top, r.width, r.height];''')
+        expected = table_size(width * 3, height * 3)
+        print(f'phone {width}x{height}: canvas {w:g}x{h:g} at {left:g},{top:g}')
+        page.check(expected[0] * 0.99 <= w * 3 <= expected[0] + 0.01 and
+                   left >= 0 and top >= 0 and left + w <= width + 0.01 and
+                   top + h <= height + 0.01,
+                   f'in {width}x{height} the canvas is {w:g}x{h:g} at {left:g},{top:g}, '
+                   f'not {expected[0] / 3:g} wide inside the window')
+
+
+def check_hint(page, where, text):
+    """By touch, the page says over the bottom of the window what a tap does there."""
+    page.wait_for(f'the words for a tap on {where}', lambda: page.js(
+        '''const hint = document.getElementById('hint');
+           return !hint.hidden && hint.getBoundingClientRect().height > 0 && hint.textContent;''')
+        == text, timeout=5)
+
+
 def phone(page, server, artifacts):
     """The page under a path of the host (its links are relative), played by touch."""
     page.d.execute_cdp_cmd('Emulation.setTouchEmulationEnabled',
@@ -379,6 +482,13 @@ def phone(page, server, artifacts):
     page.d.refresh()
     page.wait_for('the title page', lambda: page.pixel(0, 240) == LIGHT_GREY)
     page.check(not asks_to_turn(page), 'in landscape the page does not ask to be turned')
+    check_refitted(page)
+    border = (4, 200)  # left of the table, in CSS pixels of the window
+
+    def double_tap():
+        for _ in range(2):
+            page.engine.pointer('touch', *border, 0.05, 0)
+    check_full_screen(page, double_tap, 'by a double tap on the border')
     phone_metrics(page, PHONE[1], PHONE[0])
     screenshot_rgb(page, artifacts, 'phone-portrait')  # the page, not only its canvas
     page.check(asks_to_turn(page), 'upright, the page asks to be turned')
@@ -425,14 +535,17 @@ def phone(page, server, artifacts):
     page.tap(BIG_WINNERS_IN_GAME)
     page.text_screen('BIG WINNERS')
     time.sleep(0.3)
+    check_hint(page, 'BIG WINNERS', 'Tap: close.')
     page.tap((320, 300))
     page.wait_for('the menu after BIG WINNERS', lambda: page.pixel(268, 360) == LIGHT_BLUE)
     page.tap(INSTRUCTIONS_ON_TITLE)
     page.text_screen('the instructions')
     time.sleep(0.3)
+    check_hint(page, 'the first page of the instructions', 'Tap: next page.')
     first = page.region(INSTRUCTION_ROWS)
     page.tap((320, 300))
     page.wait_for('the second page', lambda: page.region(INSTRUCTION_ROWS) != first)
+    check_hint(page, 'the second page', 'Tap: next page. Tap the top quarter: page back.')
     page.tap((320, 60))
     page.wait_for('the first page again', lambda: page.region(INSTRUCTION_ROWS) == first)
     for _ in range(8):  # seven pages on, then the last page is left
@@ -446,6 +559,8 @@ def phone(page, server, artifacts):
     page.wait_for('the initials editor', lambda: page.pixel(*CONGRATULATIONS_FRAME) == RED)
     page.wait_for('the text field for the phone keyboard',
                   lambda: page.js("return document.activeElement.id === 'typing';"), 5)
+    check_hint(page, 'the initials editor',
+               'Type on the keyboard; Enter (or Done) when it is right.')
     page.tap((320, 400))  # a tap meanwhile keeps the keyboard up and counts for nothing
     page.check(page.js("return document.activeElement.id === 'typing';"),
                'a tap in the editor keeps the keyboard')
@@ -479,11 +594,19 @@ def main():
     host = tempfile.mkdtemp(prefix='cribbage-host-')  # a copy, for a new build on the host
     shutil.copytree(site, host, dirs_exist_ok=True)
     desk, handheld = counting_server(host), Server(build)  # the phone's page under site/
+    copies = tempfile.mkdtemp(prefix='cribbage-copies-')
+    for copy in ('crib', 'beta'):
+        shutil.copytree(site, os.path.join(copies, copy))
+    next_build(os.path.join(copies, 'beta'), '-beta')  # the beta is another build
+    shared = Server(copies)
     failures = (session('desktop', WINDOW, desk, artifacts,
                         lambda page: desktop(page, desk, host, artifacts)) +
+                session('copies', WINDOW, shared, artifacts,
+                        lambda page: two_copies(page, shared, artifacts)) +
                 session('phone', (900, 500), handheld, artifacts,
                         lambda page: phone(page, handheld, artifacts)))
     shutil.rmtree(host, ignore_errors=True)
+    shutil.rmtree(copies, ignore_errors=True)
     print(f'screenshots in {artifacts}')
     if failures:
         print(f'{len(failures)} checks failed')
