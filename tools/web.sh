@@ -7,7 +7,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh web
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+if [ ! -f build/CMakeCache.txt ]; then
+  # A build folder made here has no tests (their libraries are not installed yet); tools/test.sh
+  # adds them.
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCRIBBAGE_TESTS=OFF >/dev/null
+fi
 cmake --build build -j"$(nproc)" --target run_pictures run_instructions run_topten
 
 # Debian's emcc runs its JavaScript tools with the Node modules Debian installs.

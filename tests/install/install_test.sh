@@ -21,7 +21,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 for file in bin/cribbage bin/cribtool libexec/cribbage/cribbage share/cribbage/CRDDKCRI.dat \
             share/cribbage/instrcr.dat share/cribbage/TopTenC.template \
             share/applications/cribbage.desktop share/icons/hicolor/256x256/apps/cribbage.png \
-            share/metainfo/cribbage.metainfo.xml share/man/man6/cribbage.6.gz share/man/man6/cribtool.6.gz; do
+            share/metainfo/org.cribteam.cribbage.metainfo.xml share/man/man6/cribbage.6.gz share/man/man6/cribtool.6.gz; do
   [ -f "$prefix/$file" ] || fail "$file is not installed"
 done
 [ ! -e "$prefix/share/cribbage/TopTenC.dat" ] || fail "a top-ten table is installed"
