@@ -30,21 +30,11 @@ grep -qx "Exec=$prefix/bin/cribbage" "$prefix/share/applications/cribbage.deskto
   fail "the desktop entry does not start the installed launcher"
 grep -qx "Icon=cribbage" "$prefix/share/applications/cribbage.desktop" || fail "no icon named"
 
-# Starts the launcher, waits until the title page's light red title shows, then stops it.
-# $1: the HOME to use; the rest: environment settings.
+source "$(dirname "$0")/title_page.sh"
+# The installed launcher's title page. $1: the HOME to use; the rest: environment settings.
 show_title_page() {
   local home=$1; shift
-  env -u XDG_DATA_HOME HOME="$home" "$@" xvfb-run -a -s "-screen 0 1280x1024x24" \
-    bash -c '
-      "$0" & game=$!
-      for attempt in $(seq 40); do
-        sleep 0.5
-        import -window root "$1" 2>/dev/null || continue
-        if convert "$1" -format %c histogram:info:- | grep -q "(255,85,85)"; then
-          kill $game; wait $game 2>/dev/null; exit 0
-        fi
-      done
-      kill $game; exit 1' "$prefix/bin/cribbage" "$work/title.png"
+  title_page_shows "$prefix/bin/cribbage" "$work/title.png" env -u XDG_DATA_HOME HOME="$home" "$@"
 }
 
 home=$work/home
