@@ -39,13 +39,12 @@ first_command() {
   git -C "$tree" checkout -q "$commit"
   local start=$SECONDS status=0
   unshare --mount --propagation private bash -c '
-    root=$1; shift
+    root=$1 archives=$2 inside=$3; shift 3
     mount -t proc proc "$root/proc" && mount --rbind /dev "$root/dev" &&
-      mount -t sysfs sysfs "$root/sys" && mount --bind "$2" "$root/var/cache/apt/archives" &&
+      mount -t sysfs sysfs "$root/sys" && mount --bind "$archives" "$root/var/cache/apt/archives" &&
       mount -t tmpfs tmpfs "$root/tmp" || exit 1
-    shift
     exec chroot "$root" env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
-      bash -c "cd \"\$0\" && \"\$@\"" "$@"' _ "$root" "$work/archives" "$inside" "$@" \
+      bash -c "cd \"\$0\" && \"\$@\"" "$inside" "$@"' _ "$root" "$work/archives" "$inside" "$@" \
     >"$work/$name.log" 2>&1 </dev/null || status=$?
   echo "$name: status $status after $((SECONDS - start)) s"
   [ "$status" = 0 ] || fail "$*: $(tail -n 30 "$work/$name.log")"
