@@ -16,7 +16,7 @@ test_packages=(
   hershey-fonts-data
   xvfb xauth xdotool imagemagick sox openbox
   clang-14 libclang-rt-14-dev
-  desktop-file-utils appstream lintian unzip
+  desktop-file-utils appstream lintian unzip reuse debootstrap
   googletest chromium chromium-driver python3-selenium
   firefox-esr python3-websocket webkit2gtk-driver
 )

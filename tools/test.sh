@@ -62,6 +62,16 @@ else
   failed=$((failed + 1))
 fi
 
+# On request, the README's commands as the first ones in fresh Debian roots (debootstrap; it
+# downloads and installs a whole system twice).
+if [ -n "${CRIBBAGE_FRESH_DEBIAN:-}" ]; then
+  if with_own_tmpdir bash tests/install/fresh_debian_test.sh; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+  fi
+fi
+
 # The readers of the data files under libFuzzer, each for a bounded time from a fixed seed.
 CC=clang-14 CXX=clang++-14 cmake -S tests/fuzz -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-fuzz -j"$(nproc)"

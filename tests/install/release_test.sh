@@ -120,7 +120,7 @@ tar -xzf "$tarball" -C "$work/un packed"
 src="$work/un packed/cribbage-$version"
 [ "$(ls "$work/un packed")" = "cribbage-$version" ] || fail "the tarball is not one folder"
 [ ! -e "$src/.git" ] || fail "the tarball holds .git"
-[ "$(cd "$src" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)" = "$(cat "$src/MANIFEST")" ] ||
+[ "$(cd "$src" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort)" = "$(cat "$src/MANIFEST")" ] ||
   fail "the tarball's MANIFEST does not list its files"
 (cd "$src" && reuse lint) >"$work/reuse" 2>&1 || fail "reuse lint in the tarball: $(cat "$work/reuse")"
 release_again "$src" 002 America/Adak
