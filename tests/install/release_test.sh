@@ -34,7 +34,8 @@ TMPDIR=$work lintian --pedantic --display-info "$deb" 2>&1 | grep -v '^running w
   tee "$work/lintian" || true
 ! grep -q '^[EW]: ' "$work/lintian" || fail "lintian finds errors or warnings"
 
-# The modes: folders and programs rwxr-xr-x, every other file rw-r--r--; owned by root in the
+# The modes: folders and programs rwxr-xr-x, every other file rw-r--r-- (links have none of their
+# own); owned by root in the
 # package and the tarball. $1: what is listed; then lines "MODE OWNER NAME" on stdin, and the
 # names of the programs in $programs.
 check_modes() {
@@ -42,6 +43,7 @@ check_modes() {
   while read -r mode owner name; do
     case $mode in
       d*) [ "$mode" = drwxr-xr-x ] ;;
+      l*) ;;
       *) if grep -qxF "$name" <<<"$programs"; then [ "$mode" = -rwxr-xr-x ]; else [ "$mode" = -rw-r--r-- ]; fi ;;
     esac || fail "$what: $name is $mode"
     [ "$owner" = root/root ] || [ "$owner" = 0/0 ] || [ "$owner" = - ] || fail "$what: $name is owned by $owner"
