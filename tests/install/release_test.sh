@@ -35,9 +35,8 @@ TMPDIR=$work lintian --pedantic --display-info "$deb" 2>&1 | grep -v '^running w
 ! grep -q '^[EW]: ' "$work/lintian" || fail "lintian finds errors or warnings"
 
 # The modes: folders and programs rwxr-xr-x, every other file rw-r--r-- (links have none of their
-# own); owned by root in the
-# package and the tarball. $1: what is listed; then lines "MODE OWNER NAME" on stdin, and the
-# names of the programs in $programs.
+# own); owned by root in the package and the tarball. $1: what is listed; then lines "MODE OWNER
+# NAME" on stdin, and the names of the programs in $programs.
 check_modes() {
   local what=$1 mode owner name
   while read -r mode owner name; do
@@ -105,7 +104,8 @@ release_again() {
   for artifact in "$tarball" "$deb" "$zip" SHA256SUMS; do
     cmp "$dist/$artifact" "$tree/dist/$artifact" || status=1
   done
-  [ "$status" = 0 ] || fail "made in $tree under umask $mask and TZ=$zone, the artifacts differ"
+  [ "$status" = 0 ] || fail "made in $tree under umask $mask and TZ=$zone, the artifacts differ" \
+    "from those in $dist (made from this commit?)"
 }
 
 # In a clone of the commit under umask 027.
