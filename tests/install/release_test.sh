@@ -74,8 +74,9 @@ desktop-file-validate "$root/usr/share/applications/cribbage.desktop" || fail "d
 
 # The installed game starts for a normal user: nobody, when the test runs as root.
 player=$work/player
-mkdir "$player" "$player/tmp"
-as_player=(env -u XDG_DATA_HOME -u XDG_RUNTIME_DIR HOME="$player" TMPDIR="$player/tmp")
+mkdir "$player" "$player/tmp" "$player/runtime"
+chmod 700 "$player/runtime"
+as_player=(env -u XDG_DATA_HOME HOME="$player" TMPDIR="$player/tmp" XDG_RUNTIME_DIR="$player/runtime")
 if [ "$(id -u)" = 0 ]; then
   chown -R nobody: "$player"
   as_player=(setpriv --reuid=nobody --regid=nogroup --clear-groups "${as_player[@]}")
@@ -141,8 +142,10 @@ done
 grep -qx "Exec=/usr/bin/cribbage" "$plain/share/applications/cribbage.desktop" ||
   fail "the plain layout's desktop entry: $(grep Exec "$plain/share/applications/cribbage.desktop")"
 [ "$("$plain/bin/cribtool" --version)" = "cribtool $version" ] || fail "the plain layout's cribtool"
-mkdir "$work/plain-home"
-title_page_shows "$plain/bin/cribbage" "$work/plain.png" env -u XDG_DATA_HOME HOME="$work/plain-home" ||
+mkdir "$work/plain-home" "$work/plain-home/runtime"
+chmod 700 "$work/plain-home/runtime"
+title_page_shows "$plain/bin/cribbage" "$work/plain.png" env -u XDG_DATA_HOME \
+  HOME="$work/plain-home" XDG_RUNTIME_DIR="$work/plain-home/runtime" ||
   fail "the game of the plain layout did not start"
 cmp -s "$plain/share/cribbage/CRDDKCRI.dat" "$work/plain-home/.local/share/cribbage/CRDDKCRI.dat" ||
   fail "the plain layout's launcher did not take its data files"
