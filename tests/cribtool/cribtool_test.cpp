@@ -33,7 +33,8 @@ std::string ReadFile(const std::string &Path) {
 Result RunTool(const std::string &Args) {
     const std::string ErrPath =
         testing::TempDir() + "cribtool_stderr_" + std::to_string(getpid()) + ".txt";
-    FILE *Pipe = popen((std::string(CRIBTOOL) + " " + Args + " 2>" + ErrPath).c_str(), "r");
+    FILE *Pipe =
+        popen(("'" + std::string(CRIBTOOL) + "' " + Args + " 2>'" + ErrPath + "'").c_str(), "r");
     Result Run{-1, "", ""};
     if (Pipe == nullptr) {
         ADD_FAILURE() << "cannot start " << CRIBTOOL;

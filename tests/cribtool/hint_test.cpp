@@ -23,7 +23,8 @@ namespace {
 // The discard of the first row of `cribtool advise --tsv`.
 std::string AdvisedDiscard(const std::string &Dealer, const std::string &Six) {
     FILE *Pipe = popen(
-        (std::string(CRIBTOOL) + " advise --tsv --dealer " + Dealer + " " + Six).c_str(), "r");
+        ("'" + std::string(CRIBTOOL) + "' advise --tsv --dealer " + Dealer + " " + Six).c_str(),
+        "r");
     if (Pipe == nullptr) {
         ADD_FAILURE() << "cannot start " << CRIBTOOL;
         return "";

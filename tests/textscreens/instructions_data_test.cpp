@@ -96,7 +96,7 @@ TEST_F(InstructionsBuild, RowsThatDoNotFitStopTheBuild) {
         std::filesystem::remove("instrcr.dat");
         WriteBytes("instructions.txt", c.source);
         const std::string command =
-            std::string(MKINSTRUCTIONS) + " instructions.txt instrcr.dat 2>/dev/null";
+            "'" + std::string(MKINSTRUCTIONS) + "' instructions.txt instrcr.dat 2>/dev/null";
         EXPECT_EQ(std::system(command.c_str()) == 0, c.builds);
         const std::string built = ReadBytes("instrcr.dat");
         if (c.builds) {
