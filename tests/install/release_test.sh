@@ -6,9 +6,9 @@
 # normal user; the zip holds the web page with everything the page names.
 # Then the release is made again twice, in folders whose paths hold blanks: in a clone of the
 # commit under umask 027 and another time zone, and in the unpacked source tarball (no git)
-# under umask 002 and a third time zone; both must give the same three files byte for byte. The
-# unpacked tarball passes `reuse lint`, and built with the plain layout it installs under /usr
-# and its game starts.
+# under umask 002 and a third time zone; both must give the same three files byte for byte, and a
+# release that fails must name its step and leave dist/ as it was. The unpacked tarball passes
+# `reuse lint`, and built with the plain layout it installs under /usr and its game starts.
 set -euo pipefail
 dist=$(realpath "${1:-dist}")
 checkout=$(cd "$(dirname "$0")/../.." && pwd)
@@ -116,6 +116,20 @@ clone="$work/a clone/cribbage"
 git clone -q "$checkout" "$clone"
 git -C "$clone" checkout -q "$(git -C "$checkout" rev-parse HEAD)"
 release_again "$clone" 027 Pacific/Kiritimati
+
+# A release that fails names the step and leaves dist/ as it was: here no zip can be made.
+mkdir "$work/broken"
+printf '#!/bin/sh\nexit 1\n' >"$work/broken/zip"
+chmod +x "$work/broken/zip"
+before=$(cd "$clone/dist" && ls -l --time-style=+%s.%N && sha256sum -- *)
+status=0
+(cd "$clone" && PATH="$work/broken:$PATH" bash tools/release.sh) >"$work/broken.log" 2>&1 ||
+  status=$?
+[ "$status" != 0 ] || fail "release.sh without a working zip ended with status 0"
+grep -qF "failed: Zipping the web page's site folder" "$work/broken.log" ||
+  fail "the failed step is not named: $(cat "$work/broken.log")"
+[ "$(cd "$clone/dist" && ls -l --time-style=+%s.%N && sha256sum -- *)" = "$before" ] ||
+  fail "a release that failed changed dist/"
 
 # In the unpacked source tarball: one folder, no .git, REUSE-compliant; then released again.
 mkdir "$work/un packed"
