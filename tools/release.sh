@@ -49,8 +49,9 @@ step "Building them" cmake --build build-release -j"$(nproc)"
 
 step "Making the Debian package" cpack -G DEB --config build-release/CPackConfig.cmake \
   -B build-release/package
-deb=$(cd build-release/package && ls cribbage_"$version"_*.deb)
-step "Taking the Debian package" cp "build-release/package/$deb" "$made/"
+step "Taking the Debian package" \
+  bash -c 'cp build-release/package/cribbage_"$0"_*.deb "$1/"' "$version" "$made"
+deb=$(cd "$made" && echo cribbage_*.deb)
 
 # The source tree to pack, in a folder of its own.
 tarball=cribbage-$version.tar.gz
