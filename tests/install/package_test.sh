@@ -68,7 +68,7 @@ grep -Eq "<release version=\"$version\" date=\"[0-9]{4}-[0-9]{2}-[0-9]{2}\"/>" \
 zcat "$root/usr/share/doc/cribbage/changelog.gz" | head -1 |
   grep -qxF "cribbage ($version) unstable; urgency=medium" || fail "the changelog's version"
 for page in cribbage cribtool; do
-  zcat "$root/usr/share/man/man6/$page.6.gz" | head -1 | grep -qF "\"Cribbage $version\"" ||
+  zcat "$root/usr/share/man/man6/$page.6.gz" | grep "^\.TH " | grep -qF "\"Cribbage $version\"" ||
     fail "the version of $page(6)"
 done
 
