@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # The artifacts tools/release.sh made in this checkout, taken as a user and a packager take them:
 # the sums check; lintian --pedantic finds no error and no warning in the package; every folder,
-# file and program of the three has its usual mode; the package installs (into a dpkg of its
-# own), passes appstreamcli validate-tree and desktop-file-validate, and its game starts for a
-# normal user; the zip holds the web page with everything the page names.
+# file and program of the three has its usual mode; the zip holds the web page with everything
+# the page names.
 # Then the release is made again twice, in folders whose paths hold blanks: in a clone of the
 # commit under umask 027 and another time zone, and in the unpacked source tarball (no git)
 # under umask 002 and a third time zone; both must give the same three files byte for byte, and a
-# release that fails must name its step and leave dist/ as it was. The unpacked tarball passes
+# release that fails must name its step and leave dist/ as it was. The package made under umask
+# 027 installs (into a dpkg of its own), passes appstreamcli validate-tree and
+# desktop-file-validate, and its game starts for a normal user. The unpacked tarball passes
 # `reuse lint`, and built with the plain layout it installs under /usr and its game starts.
 set -euo pipefail
 dist=$(realpath "${1:-dist}")
@@ -56,12 +57,33 @@ tar -tvzf "$tarball" | awk '{ print $1, $2, $6 }' | sed 's|/$||' | check_modes "
 programs=
 zipinfo "$zip" | awk '/^[-d]r/ { print $1, "-", $9 }' | check_modes "the zip"
 
-# Installed with dpkg into a folder and a package database of its own.
+# The release made again: $1 is the folder of the tree, then the umask and the time zone. Its
+# three files must be the ones in dist/.
+release_again() {
+  local tree=$1 mask=$2 zone=$3 status=0
+  (cd "$tree" && umask "$mask" && TZ=$zone bash tools/release.sh) >"$work/again.log" 2>&1 ||
+    fail "release.sh in $tree: $(tail -n 20 "$work/again.log")"
+  for artifact in "$tarball" "$deb" "$zip" SHA256SUMS; do
+    cmp "$dist/$artifact" "$tree/dist/$artifact" || status=1
+  done
+  [ "$status" = 0 ] || fail "made in $tree under umask $mask and TZ=$zone, the artifacts differ" \
+    "from those in $dist (made from this commit?)"
+}
+
+# In a clone of the commit under umask 027, in a folder whose path holds a blank.
+[ -z "$(git -C "$checkout" status --porcelain --untracked-files=no)" ] ||
+  fail "the checkout has changes not committed, which its release does not hold"
+clone="$work/a clone/cribbage"
+git clone -q "$checkout" "$clone"
+git -C "$clone" checkout -q "$(git -C "$checkout" rev-parse HEAD)"
+release_again "$clone" 027 Pacific/Kiritimati
+
+# The package made there, installed with dpkg into a folder and a package database of its own.
 admin=$work/dpkg root=$work/root
 mkdir -p "$admin/info" "$admin/updates" "$root" "$work/home"
 touch "$admin/status" "$admin/available"
 dpkg --admindir="$admin" --instdir="$root" --force-not-root --force-depends --log=/dev/null \
-  -i "$deb" >"$work/dpkg.log" 2>&1 || fail "dpkg -i: $(cat "$work/dpkg.log")"
+  -i "$clone/dist/$deb" >"$work/dpkg.log" 2>&1 || fail "dpkg -i: $(cat "$work/dpkg.log")"
 dpkg-query --admindir="$admin" -W -f='${Status}' cribbage | grep -qx "install ok installed" ||
   fail "the package is not installed"
 [ "$(HOME=$work/home "$root/usr/games/cribbage" --version)" = "cribbage $version" ] ||
@@ -95,27 +117,6 @@ names=$(grep -o '\(src\|href\)="[^"]*"' "$work/site/index.html" | sed 's/^[a-z]*
 for file in $names; do
   [ -f "$work/site/$file" ] || fail "the zip holds no $file, which the page names"
 done
-
-# The release made again: $1 is the folder of the tree, then the umask and the time zone. Its
-# three files must be the ones in dist/.
-release_again() {
-  local tree=$1 mask=$2 zone=$3 status=0
-  (cd "$tree" && umask "$mask" && TZ=$zone bash tools/release.sh) >"$work/again.log" 2>&1 ||
-    fail "release.sh in $tree: $(tail -n 20 "$work/again.log")"
-  for artifact in "$tarball" "$deb" "$zip" SHA256SUMS; do
-    cmp "$dist/$artifact" "$tree/dist/$artifact" || status=1
-  done
-  [ "$status" = 0 ] || fail "made in $tree under umask $mask and TZ=$zone, the artifacts differ" \
-    "from those in $dist (made from this commit?)"
-}
-
-# In a clone of the commit under umask 027.
-[ -z "$(git -C "$checkout" status --porcelain --untracked-files=no)" ] ||
-  fail "the checkout has changes not committed, which its release does not hold"
-clone="$work/a clone/cribbage"
-git clone -q "$checkout" "$clone"
-git -C "$clone" checkout -q "$(git -C "$checkout" rev-parse HEAD)"
-release_again "$clone" 027 Pacific/Kiritimati
 
 # A release that fails names the step and leaves dist/ as it was: here no zip can be made.
 mkdir "$work/broken"
