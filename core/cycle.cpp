@@ -101,6 +101,20 @@ void PlaySession() {
 
 } // namespace
 
+void RunProgram(std::optional<Level> AskedLevel) {
+    InitializeDriver();
+    InitGlobalVbles();
+    GameOptions = ReadOptionsFile();
+    if (AskedLevel) {
+        GameOptions.level = *AskedLevel;
+    }
+    DealCards();
+    closegraph();
+    BookKeeping();
+    clrscr();
+    sys::exit(0);
+}
+
 void InitializeDriver() {
     gettextinfo(&ti);
     int GraphDriver = DETECT, GraphMode;
@@ -143,6 +157,7 @@ void DealCards() {
 }
 
 void ResetSessionVbles() {
+    ThisSession = Session{GameOptions.level};
     NewSession = 0;
     InGame = 1;
     GamesWon = 0;

@@ -1,8 +1,16 @@
 #pragma once
 // The session, game and hand cycle around the main loop.
+#include "core/options.h"
 #include "platform/console.h"
 
+#include <optional>
+
 extern text_info ti; // the text mode found at start
+
+// The program from its start to its end, as main runs it once the command line is read: the
+// graphics, the defaults, the options of the settings file (the level asked on the command line
+// over them), the main loop, and the end should the loop return.
+[[noreturn]] void RunProgram(std::optional<Level> AskedLevel);
 
 void InitializeDriver();
 void InitGlobalVbles();

@@ -1,5 +1,10 @@
 #include "core/gamestate.h"
+#include "core/options.h"
 #include "platform/system.h"
+#include "textscreens/topten.h"
+
+#include <cstring>
+#include <initializer_list>
 
 int PlayerCards[7], NumPlayerCards;
 int HouseCards[7], NumHouseCards;
@@ -24,6 +29,39 @@ int HFifteenArray[21], HNum15Entries, HNum15, HPairArray[13], HNumPairs;
 int HStraightArray[6], HStraightLen, HFlushArray[6], HFlushLen, HNOBS;
 int CFifteenArray[21], CNum15Entries, CNum15, CPairArray[13], CNumPairs;
 int CStraightArray[6], CStraightLen, CFlushArray[6], CFlushLen, CNOBS;
+
+namespace {
+
+template <typename T> void Clear(T &Value) {
+    std::memset(&Value, 0, sizeof Value);
+}
+
+} // namespace
+
+void ClearGameState() {
+    for (int *Count :
+         {&NumPlayerCards,  &NumHouseCards, &NumCribCards, &TNumPlayerCards, &TNumHouseCards,
+          &StarterCard,     &NumUsedCards,  &PTotScore,    &HTotScore,       &POldTotScore,
+          &HOldTotScore,    &P1GameHole,    &P2GameHole,   &H1GameHole,      &H2GameHole,
+          &PlayerDeals,     &HouseDeals,    &PlayerWins,   &HouseWins,       &GamesWon,
+          &InGame,          &NewSession,    &Tone,         &ScreenColor,     &CountTot,
+          &NumCountEntries, &Num31Cnts,     &PlayerGo,     &HouseGo}) {
+        *Count = 0;
+    }
+    Clear(PlayerCards), Clear(HouseCards), Clear(CribCards), Clear(TPlayerCards);
+    Clear(THouseCards), Clear(UsedCardArray), Clear(CountArray);
+    Clear(PFifteenArray), Clear(PPairArray), Clear(PStraightArray), Clear(PFlushArray);
+    Clear(HFifteenArray), Clear(HPairArray), Clear(HStraightArray), Clear(HFlushArray);
+    Clear(CFifteenArray), Clear(CPairArray), Clear(CStraightArray), Clear(CFlushArray);
+    for (int *Count : {&PNum15Entries, &PNum15, &PNumPairs, &PStraightLen, &PFlushLen, &PNOBS,
+                       &HNum15Entries, &HNum15, &HNumPairs, &HStraightLen, &HFlushLen, &HNOBS,
+                       &CNum15Entries, &CNum15, &CNumPairs, &CStraightLen, &CFlushLen, &CNOBS}) {
+        *Count = 0;
+    }
+    Clear(TopTen);
+    GameOptions = Options{};
+    ThisSession = Session{};
+}
 
 Dealer WhoDeals() {
     if (PlayerDeals == 1 && HouseDeals == 0) {

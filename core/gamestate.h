@@ -17,6 +17,10 @@ inline int Convert10ToActualValue(int Card) { // count value 1..10, 100 outside 
 // The side codes (WhichPlayer).
 constexpr int HouseSide = 1, CribSide = 2, PlayerSide = 3;
 
+// Every global of the game state as a program has it at start: all zero, the options and the
+// session at their defaults, the top-ten table not read.
+void ClearGameState();
+
 void GetCard(int *Card); // draws a card not yet drawn in this hand
 void NewCard(int Card, int *IsNewCard);
 void SearchForValue(int *Array, int Num, int Value, int *Posn);

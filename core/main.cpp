@@ -1,51 +1,65 @@
 #include "core/cycle.h"
-#include "platform/console.h"
-#include "platform/graphics.h"
-#include "platform/system.h"
+#include "core/options.h"
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 namespace {
 
 const char *const Help =
-    "usage: cribbage [--help | --version]\n"
+    "usage: cribbage [--level standard|expert] | --help | --version\n"
     "Two-hand cribbage against the computer, played with the mouse or the keyboard in a\n"
-    "window. It reads the picture file CRDDKCRI.dat, the instructions instrcr.dat and the\n"
-    "top-ten table TopTenC.dat from the current folder, and rewrites the table. In the\n"
-    "window, F11 or Alt+Enter switches to full screen and back.\n"
+    "window. It reads the picture file CRDDKCRI.dat, the instructions instrcr.dat, the\n"
+    "settings OptionsC.dat and the top-ten tables TopTenC.dat (the standard level) and\n"
+    "TopTenX.dat (the expert level) from the current folder, and rewrites the tables and\n"
+    "the settings. In the window, F11 or Alt+Enter switches to full screen and back.\n"
+    "\n"
+    "  --level standard|expert  the HOUSE's level for this run, over the one the settings\n"
+    "                           file keeps (the menu's LVL row changes that one)\n"
     "\n"
     "Keys at the table: L lay away cards, P play a card, R rearrange cards, G go, S show,\n"
     "M menu; 1 to 6 your cards from the left; H a hint (the two cards the adviser would lay\n"
     "away, or the card the computer would play in your seat). In the menu: N new game,\n"
-    "I instructions, B big winners, S sound on/off, E exit game, or the arrow keys and\n"
-    "Enter; M or Esc closes it. Any key closes the show table.\n";
+    "I instructions, B big winners, S sound on/off, E exit game, L the level (from the next\n"
+    "new game), or the arrow keys and Enter; M or Esc closes it. Any key closes the show\n"
+    "table.\n";
 
-// The command line is read before anything else: the game itself takes no arguments.
-void ReadCommandLine(int argc, char **argv) {
-    if (argc < 2) {
-        return;
-    }
-    const bool help = std::strcmp(argv[1], "--help") == 0;
-    const bool version = std::strcmp(argv[1], "--version") == 0;
-    if (argc == 2 && (help || version)) {
-        std::fputs(help ? Help : "cribbage " CRIBBAGE_VERSION "\n", stdout);
+[[noreturn]] void Refuse(const char *What, const char *Argument) {
+    std::fprintf(stderr, "cribbage: %s \"%s\" (try --help)\n", What, Argument);
+    std::exit(2);
+}
+
+// The command line is read before anything else: a level, or a question that is answered at
+// once.
+std::optional<Level> ReadCommandLine(int argc, char **argv) {
+    if (argc == 2 &&
+        (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "--version") == 0)) {
+        std::fputs(argv[1][2] == 'h' ? Help : "cribbage " CRIBBAGE_VERSION "\n", stdout);
         std::exit(0);
     }
-    std::fprintf(stderr, "cribbage: unknown argument \"%s\" (try --help)\n",
-                 help || version ? argv[2] : argv[1]);
-    std::exit(2);
+    std::optional<Level> Asked;
+    for (int i = 1; i < argc; ++i) {
+        const char *Value = nullptr;
+        if (std::strcmp(argv[i], "--level") == 0 && i + 1 < argc && !Asked) {
+            Value = argv[++i];
+        } else if (std::strncmp(argv[i], "--level=", 8) == 0 && !Asked) {
+            Value = argv[i] + 8;
+        } else {
+            Refuse(std::strcmp(argv[i], "--level") == 0 ? "no level after" : "unknown argument",
+                   argv[i]);
+        }
+        Level Named;
+        if (!LevelNamed(Value, &Named)) {
+            Refuse("unknown level (the levels are standard and expert)", Value);
+        }
+        Asked = Named;
+    }
+    return Asked;
 }
 
 } // namespace
 
 int main(int argc, char **argv) {
-    ReadCommandLine(argc, argv);
-    InitializeDriver();
-    InitGlobalVbles();
-    DealCards();
-    closegraph();
-    BookKeeping();
-    clrscr();
-    sys::exit(0);
+    RunProgram(ReadCommandLine(argc, argv));
 }

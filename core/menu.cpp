@@ -4,6 +4,7 @@
 
 #include "core/cycle.h"
 #include "core/gamestate.h"
+#include "core/options.h"
 #include "display/layout.h"
 #include "display/pictures.h"
 #include "platform/console.h"
@@ -15,40 +16,31 @@
 
 namespace {
 
-enum MenuRow { NewGameRow, InstructionsRow, BigWinnersRow, SoundRow, ExitRow, NoRow };
-
-const char *const RowLabels[] = {"NEW GAME", "INSTRUCTIONS", "BIG WINNERS", "SOUND ON/OFF",
-                                 "EXIT GAME"};
-
-int RowTop(int YMenu, int Row) {
-    return YMenu + Row * MenuDivision;
-}
+constexpr int NoRow = -1;
 
 // The first row under a press of the left button alone, bounds included, so a press on the
 // line between two rows goes to the upper one.
-MenuRow RowHit(int XMenu, int YMenu, unsigned int x, unsigned int y, int ButtonPushed) {
+int RowHit(const MenuPlace &Place, unsigned int x, unsigned int y, int ButtonPushed) {
     if (ButtonPushed != 1) {
         return NoRow;
     }
-    for (int Row = NewGameRow; Row <= ExitRow; Row++) {
-        if (Rectangle{XMenu, XMenu + MenuWidth, RowTop(YMenu, Row), RowTop(YMenu, Row + 1)}
-                .Contains(x, y)) {
-            return static_cast<MenuRow>(Row);
+    for (int Row = 0; Row < NumMenuRows; Row++) {
+        if (MenuRowArea(Place.XMenu, Place.YMenu, Row).Contains(x, y)) {
+            return Row;
         }
     }
     return NoRow;
 }
 
-// The keys of the rows, in row order: N, I, B, S, E in either case. Enter chooses the row the
-// arrow keys have reached.
-MenuRow KeyRow(int Key, MenuRow Highlighted) {
+// The row of a key, in either case. Enter chooses the row the arrow keys have reached.
+int KeyRow(int Key, int Highlighted) {
     if (Key == EnterKey) {
         return Highlighted;
     }
-    const char Keys[] = "NIBSE";
-    for (int Row = NewGameRow; Row <= ExitRow; Row++) {
-        if (IsLetterKey(Key, Keys[Row])) {
-            return static_cast<MenuRow>(Row);
+    const MenuTable Rows = Menu();
+    for (int Row = 0; Row < NumMenuRows; Row++) {
+        if (IsLetterKey(Key, Rows.Rows[Row].Key)) {
+            return Row;
         }
     }
     return NoRow;
@@ -64,45 +56,84 @@ bool MenuButtonHit(unsigned int x, unsigned int y, int ButtonPushed) {
     return ButtonHit(MenuButton, x, y, ButtonPushed != 0 ? 1 : 0);
 }
 
-// Fills a row in the current fill style and writes its label again in the current colour.
-void PaintRow(int XMenu, int YMenu, int Row) {
-    floodfill(XMenu + 4, RowTop(YMenu, Row) + 4, 9);
-    outtextxy(XMenu + 4, RowTop(YMenu, Row) + 4, RowLabels[Row]);
+// Fills a row in the current fill style and writes its caption again in the current colour.
+void PaintRow(const MenuPlace &Place, int Row) {
+    const Rectangle Area = MenuRowArea(Place.XMenu, Place.YMenu, Row);
+    floodfill(Area.XB + 4, Area.YB + 4, 9);
+    outtextxy(Area.XB + 4, Area.YB + 4, Menu().Rows[Row].Caption);
 }
 
-void HighlightRow(int XMenu, int YMenu, int Row) {
+void HighlightRow(const MenuPlace &Place, int Row) {
     HideCursor();
-    PaintRow(XMenu, YMenu, Row);
+    PaintRow(Place, Row);
     ShowCursor();
+}
+
+// The rows below the menu picture, drawn as the picture draws its own: a light blue frame
+// round each, the caption in blue on the table colour.
+void DrawRowsBelowPicture(int x, int y) {
+    setcolor(9);
+    setfillstyle(SOLID_FILL, ScreenColor);
+    for (int Row = MenuHt / MenuDivision; Row < NumMenuRows; Row++) {
+        const Rectangle Area = MenuRowArea(x, y, Row);
+        rectangle(Area.XB, Area.YB, Area.XE, Area.YE);
+        floodfill(Area.XB + 4, Area.YB + 4, 9);
+    }
+    setcolor(1);
+    for (int Row = MenuHt / MenuDivision; Row < NumMenuRows; Row++) {
+        const Rectangle Area = MenuRowArea(x, y, Row);
+        outtextxy(Area.XB + 4, Area.YB + 4, Menu().Rows[Row].Caption);
+    }
 }
 
 // The arrow keys move the yellow highlight one row up (Step -1) or down, round the menu; the
 // first arrow reaches the top row going down, the bottom row going up.
-MenuRow MoveHighlight(int XMenu, int YMenu, MenuRow From, int Step) {
-    const int NumRows = ExitRow + 1;
-    const MenuRow To = From == NoRow ? (Step > 0 ? NewGameRow : ExitRow)
-                                     : static_cast<MenuRow>((From + Step + NumRows) % NumRows);
+int MoveHighlight(const MenuPlace &Place, int From, int Step) {
+    const int To = From == NoRow ? (Step > 0 ? 0 : NumMenuRows - 1)
+                                 : (From + Step + NumMenuRows) % NumMenuRows;
     if (From != NoRow) {
         HideCursor();
         setfillstyle(SOLID_FILL, ScreenColor);
-        PaintRow(XMenu, YMenu, From);
+        PaintRow(Place, From);
         ShowCursor();
     }
     setfillstyle(SOLID_FILL, 14);
-    HighlightRow(XMenu, YMenu, To);
+    HighlightRow(Place, To);
     return To;
 }
 
-void ToggleSound(int XMenu, int YMenu) {
-    HighlightRow(XMenu, YMenu, SoundRow);
+// A row that switches a choice flashes yellow for 300 ms and shows the choice made.
+void SwitchRow(const MenuPlace &Place, int Row, void (*Switch)()) {
+    HighlightRow(Place, Row);
     delay(300);
+    Switch();
     HideCursor();
     setfillstyle(SOLID_FILL, ScreenColor);
-    PaintRow(XMenu, YMenu, SoundRow);
+    PaintRow(Place, Row);
     setfillstyle(SOLID_FILL, 14);
     ShowCursor();
-    Tone = Tone == 0 ? 2200 : 0;
+}
+
+MenuNext ToggleSound(MenuPlace *Place) {
+    SwitchRow(*Place, SoundRow, [] { Tone = Tone == 0 ? 2200 : 0; });
     delay(500);
+    return MenuNext::Stay;
+}
+
+// The level chosen is kept in the settings file; the session in play keeps its own until the
+// next NEW GAME, as the message row says when there is one.
+MenuNext ToggleLevel(MenuPlace *Place) {
+    SwitchRow(*Place, LevelRow, [] {
+        GameOptions.level = GameOptions.level == Level::Standard ? Level::Expert : Level::Standard;
+    });
+    if (InGame == 1) {
+        HideCursor();
+        WriteMessage(14, 1, XMsgB + 2, "AT NEXT NEW GAME");
+        ShowCursor();
+    }
+    SaveOptions(GameOptions);
+    delay(500);
+    return MenuNext::Stay;
 }
 
 // The end of the program: the session's wins are offered to the top-ten table first.
@@ -115,39 +146,56 @@ void ToggleSound(int XMenu, int YMenu) {
     sys::exit(0);
 }
 
-[[noreturn]] void ExitGame(int XMenu, int YMenu) {
+[[noreturn]] MenuNext ExitGame(MenuPlace *Place) {
     HideCursor();
-    PaintRow(XMenu, YMenu, ExitRow);
+    PaintRow(*Place, ExitRow);
     LeaveProgram();
+}
+
+MenuNext StartNewSession(MenuPlace *Place) {
+    HighlightRow(*Place, NewGameRow);
+    NewSession = 1;
+    return MenuNext::Close;
 }
 
 // A text screen leaves the table for good: the page is drawn like the title page, with an empty
 // box where the menu goes, and the menu moves to its title page place.
-void RedrawAfterTextScreen(int *XMenu, int *YMenu) {
-    *XMenu = xr + 268;
-    *YMenu = yr + 350;
+void RedrawAfterTextScreen(MenuPlace *Place) {
+    Place->XMenu = xr + 268;
+    Place->YMenu = yr + 350;
     DrawTableBackground();
     DTPIcon(xr + 154, yr + 35);
     setcolor(9);
-    rectangle(*XMenu, *YMenu, *XMenu + MenuWidth, *YMenu + MenuHt);
+    rectangle(Place->XMenu, Place->YMenu, Place->XMenu + MenuWidth, Place->YMenu + MenuBoxHt);
     setfillstyle(SOLID_FILL, ScreenColor);
-    floodfill(*XMenu + 1, *YMenu + 1, 9);
+    floodfill(Place->XMenu + 1, Place->YMenu + 1, 9);
     SetupMouse();
     ShowCursor();
     InGame = 0;
 }
 
-void RunTextScreen(void (*Screen)()) {
+MenuNext RunTextScreen(MenuPlace *Place, int Row, void (*Screen)()) {
+    HighlightRow(*Place, Row);
     restorecrtmode();
     textmode(C80);
     Screen();
     setgraphmode(getgraphmode());
+    RedrawAfterTextScreen(Place);
+    return MenuNext::Redraw;
+}
+
+MenuNext ShowInstructions(MenuPlace *Place) {
+    return RunTextScreen(Place, InstructionsRow, DisplayInstructions);
+}
+
+MenuNext ShowBigWinners(MenuPlace *Place) {
+    return RunTextScreen(Place, BigWinnersRow, ShowTopTen);
 }
 
 // The MENU button pressed while the menu is open. True when the menu closes.
-bool CloseWithMenuButton(int XMenu, int YMenu) {
+bool CloseWithMenuButton(const MenuPlace &Place) {
     delay(50);
-    if (XMenu == XPlayB && YMenu == YPlayB + 17) {
+    if (Place.XMenu == XPlayB && Place.YMenu == YPlayB + 17) {
         HideCursor();
         ReleaseButton(MenuButton);
         ShowCursor();
@@ -156,7 +204,7 @@ bool CloseWithMenuButton(int XMenu, int YMenu) {
         return false;
     }
     HideCursor();
-    putimage(XMenu, YMenu, TempBuf, COPY_PUT);
+    putimage(Place.XMenu, Place.YMenu, TempBuf, COPY_PUT);
     std::free(TempBuf);
     TempBuf = nullptr;
     ShowCursor();
@@ -171,23 +219,41 @@ void WindowClosedInSession() {
     }
 }
 
+MenuTable Menu() {
+    return {{
+        {"NEW GAME", 'N', StartNewSession},
+        {"INSTRUCTIONS", 'I', ShowInstructions},
+        {"BIG WINNERS", 'B', ShowBigWinners},
+        {"SOUND ON/OFF", 'S', ToggleSound},
+        {"EXIT GAME", 'E', ExitGame},
+        {PartOf(GameOptions.level).Caption, 'L', ToggleLevel},
+    }};
+}
+
+Rectangle MenuRowArea(int XMenu, int YMenu, int Row) {
+    return {XMenu, XMenu + MenuWidth, YMenu + Row * MenuDivision, YMenu + (Row + 1) * MenuDivision};
+}
+
 void ShowMenu(int x, int y) {
     std::free(TempBuf); // an area the title page never put back
-    TempBuf = static_cast<unsigned char *>(std::malloc(imagesize(x, y, x + MenuWidth, y + MenuHt)));
+    TempBuf =
+        static_cast<unsigned char *>(std::malloc(imagesize(x, y, x + MenuWidth, y + MenuBoxHt)));
     if (TempBuf == nullptr) {
         MemoryFailure();
     }
-    getimage(x, y, x + MenuWidth, y + MenuHt, TempBuf);
+    getimage(x, y, x + MenuWidth, y + MenuBoxHt, TempBuf);
     putimage(x, y, MenuBuf, COPY_PUT);
+    DrawRowsBelowPicture(x, y);
 }
 
 void DisplayMenu(int XMenu, int YMenu) {
     delay(50);
-    MenuRow Highlighted = NoRow; // the row the arrow keys have reached
+    MenuPlace Place{XMenu, YMenu};
+    int Highlighted = NoRow; // the row the arrow keys have reached
     for (bool Draw = true;;) {
         if (Draw) {
             HideCursor();
-            ShowMenu(XMenu, YMenu);
+            ShowMenu(Place.XMenu, Place.YMenu);
             ShowCursor();
             Draw = false;
             Highlighted = NoRow;
@@ -198,44 +264,28 @@ void DisplayMenu(int XMenu, int YMenu) {
         setfillstyle(SOLID_FILL, 14);
         setcolor(1);
         if (Key == UpKey || Key == DownKey) {
-            Highlighted = MoveHighlight(XMenu, YMenu, Highlighted, Key == UpKey ? -1 : 1);
+            Highlighted = MoveHighlight(Place, Highlighted, Key == UpKey ? -1 : 1);
             continue;
         }
-        const MenuRow Row =
-            Key != NoKey ? KeyRow(Key, Highlighted) : RowHit(XMenu, YMenu, x, y, ButtonPushed);
-        switch (Row) {
-        case NewGameRow:
-            HighlightRow(XMenu, YMenu, NewGameRow);
-            NewSession = 1;
-            return;
-        case InstructionsRow:
-            HighlightRow(XMenu, YMenu, InstructionsRow);
-            RunTextScreen(DisplayInstructions);
-            RedrawAfterTextScreen(&XMenu, &YMenu);
-            Draw = true;
-            break;
-        case BigWinnersRow:
-            HighlightRow(XMenu, YMenu, BigWinnersRow);
-            RunTextScreen(ShowTopTen);
-            RedrawAfterTextScreen(&XMenu, &YMenu);
-            Draw = true;
-            break;
-        case SoundRow:
-            ToggleSound(XMenu, YMenu);
-            if (Highlighted == SoundRow) {
-                HighlightRow(XMenu, YMenu, SoundRow);
-            }
-            break;
-        case ExitRow:
-            ExitGame(XMenu, YMenu);
-        case NoRow:
-            if (Key != NoKey ? IsCloseKey(Key) : MenuButtonHit(x, y, ButtonPushed)) {
-                if (CloseWithMenuButton(XMenu, YMenu)) {
-                    return;
-                }
+        const int Row = Key != NoKey ? KeyRow(Key, Highlighted) : RowHit(Place, x, y, ButtonPushed);
+        if (Row != NoRow) {
+            switch (Menu().Rows[Row].Choose(&Place)) {
+            case MenuNext::Close:
+                return;
+            case MenuNext::Redraw:
                 Draw = true;
+                break;
+            case MenuNext::Stay:
+                if (Highlighted == Row) {
+                    HighlightRow(Place, Row);
+                }
+                break;
             }
-            break;
+        } else if (Key != NoKey ? IsCloseKey(Key) : MenuButtonHit(x, y, ButtonPushed)) {
+            if (CloseWithMenuButton(Place)) {
+                return;
+            }
+            Draw = true;
         }
     }
 }

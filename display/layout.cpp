@@ -26,7 +26,7 @@ int XGoB, XGoE, YGoB, YGoE;
 int XShowB, XShowE, YShowB, YShowE;
 int XMenuB, XMenuE, YMenuB, YMenuE;
 int XMsgB, YMsgB;
-int MenuWidth, MenuDivision, MenuHt, XMenu, YMenu;
+int MenuWidth, MenuDivision, MenuHt, MenuBoxHt, XMenu, YMenu;
 int XShowTable, YShowTable, ShowTableWidth, ShowTableHt;
 int XShowPlayerHand, XShowCribHand, XShowHouseHand;
 int Y15, YPairs, YRuns, YFlushes, YNOBS;
@@ -131,7 +131,8 @@ void SetInfoBoxValues() {
 void SetMenuValues() {
     MenuWidth = 104;
     MenuDivision = 16;
-    MenuHt = 5 * MenuDivision;
+    MenuHt = 5 * MenuDivision; // the rows of the menu picture
+    MenuBoxHt = NumMenuRows * MenuDivision;
 }
 
 void SetShowTableValues() {

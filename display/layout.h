@@ -28,7 +28,9 @@ extern int XGoB, XGoE, YGoB, YGoE;
 extern int XShowB, XShowE, YShowB, YShowE;
 extern int XMenuB, XMenuE, YMenuB, YMenuE;
 extern int XMsgB, YMsgB;
-extern int MenuWidth, MenuDivision, MenuHt, XMenu, YMenu;
+// MenuHt is the height of the menu picture, MenuBoxHt that of the whole menu, with the rows
+// drawn below the picture.
+extern int MenuWidth, MenuDivision, MenuHt, MenuBoxHt, XMenu, YMenu;
 extern int XShowTable, YShowTable, ShowTableWidth, ShowTableHt;
 extern int XShowPlayerHand, XShowCribHand, XShowHouseHand;
 extern int Y15, YPairs, YRuns, YFlushes, YNOBS;

@@ -2,6 +2,7 @@
 
 #include "core/cycle.h"
 #include "core/gamestate.h"
+#include "core/options.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "textscreens/textscreen.h"
@@ -13,17 +14,28 @@ TopTenType TopTen[10];
 
 namespace {
 
-constexpr const char *TopTenFile = "TopTenC.dat";
 constexpr int NumEntries = 10;
 constexpr int EntrySize = 6;
 constexpr size_t TableSize = NumEntries * EntrySize;
 
 constexpr const char *OpenFailure = "ERROR:  Can not open inout file";
 constexpr const char *CloseFailure = "ERROR: Can not close inoutput file";
-constexpr const char *DamagedFile = "ERROR:  TopTenC.dat is damaged (shorter than 60 bytes)";
 
 [[noreturn]] void Fail(const char *message) {
     cprintf("%s", message);
+    Halt(true);
+}
+
+// The table of the level whose records are read or written: the level chosen for BIG WINNERS,
+// the session's for its wins.
+Level TableLevel = Level::Standard;
+
+const char *TableFile() {
+    return PartOf(TableLevel).TopTen;
+}
+
+[[noreturn]] void FailDamaged() {
+    cprintf("ERROR:  %s is damaged (shorter than 60 bytes)", TableFile());
     Halt(true);
 }
 
@@ -53,7 +65,7 @@ bool IsWholeTable(const std::vector<unsigned char> &bytes) {
 // Reads the file into TopTen.
 void ReadTopTenFile() {
     std::vector<unsigned char> bytes;
-    const FileStatus read = ReadWholeDataFile(TopTenFile, bytes);
+    const FileStatus read = ReadWholeDataFile(TableFile(), bytes);
     if (read == FileStatus::CannotClose) {
         Fail(CloseFailure);
     }
@@ -61,7 +73,7 @@ void ReadTopTenFile() {
         Fail(OpenFailure);
     }
     if (!IsWholeTable(bytes)) {
-        Fail(DamagedFile);
+        FailDamaged();
     }
     DecodeTable(bytes);
 }
@@ -114,6 +126,7 @@ char ToUpper(int key) {
 } // namespace
 
 void DetermineIfInTopTen() {
+    TableLevel = ThisSession.level;
     ReadTopTenFile();
     if (PlaceOfSession() == NumEntries) {
         clrscr();
@@ -122,7 +135,7 @@ void DetermineIfInTopTen() {
     // No lock is held while the user types: the table is read again, under the lock, and the
     // entry placed in what it holds then.
     GetInitials(NewInitials);
-    const FileStatus written = RewriteDataFile(TopTenFile, PlaceEntry);
+    const FileStatus written = RewriteDataFile(TableFile(), PlaceEntry);
     if (written == FileStatus::CannotOpen) {
         Fail(OpenFailure);
     }
@@ -130,7 +143,7 @@ void DetermineIfInTopTen() {
         Fail(CloseFailure);
     }
     if (TableWasDamaged) {
-        Fail(DamagedFile);
+        FailDamaged();
     }
     // When other copies have filled the table meanwhile with better sessions, the table is
     // shown as it is, without this one.
@@ -139,6 +152,7 @@ void DetermineIfInTopTen() {
 }
 
 void ShowTopTen() {
+    TableLevel = GameOptions.level;
     ReadTopTenFile();
     clrscr();
     DisplayTopTen();
@@ -151,6 +165,8 @@ void DisplayTopTen() {
     cprintf("            TOP TEN\n");
     gotoxy(25, 7);
     cprintf("        ALL TIME WINNERS  \n");
+    gotoxy(25, 8);
+    cprintf("%s\n", PartOf(TableLevel).TopTenName);
     gotoxy(33, 20);
     cprintf("Press <cr> to quit\n");
     for (int i = 0; i < NumEntries; ++i) {

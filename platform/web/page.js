@@ -1,7 +1,8 @@
 // The page side of the web backend (run before the program starts): the canvas, pointer,
 // touch and keys, the tones, the program and the data files (fetched compressed, since many
-// hosts send .wasm and data files as they are) with the top-ten table kept in IndexedDB, what
-// a screen reader is told, the offline copy, and the page shown when the program ends.
+// hosts send .wasm and data files as they are) with the top-ten tables and the settings kept in
+// IndexedDB, what a screen reader is told, the offline copy, and the page shown when the program
+// ends.
 'use strict';
 
 (function () {
@@ -9,11 +10,15 @@
   const GameFolder = '/cribbage';  // the program's current folder: its data files
   const ShippedFolder = '/shipped';  // what came with the page
   const StoredFolder = '/stored';    // kept in IndexedDB
-  const KeptFiles = ['TopTenC.dat'];  // the files the program rewrites
+  // The files the program rewrites (the top-ten tables of both levels and the settings), each
+  // with the shipped file that seeds it.
+  const KeptFiles = [['TopTenC.dat', 'TopTenC.dat'], ['TopTenX.dat', 'TopTenC.dat'],
+                     ['OptionsC.dat', 'OptionsC.dat']];
   // What the page fetches, and where the program finds it; a .gz file is unpacked here.
   const DataFiles = [['CRDDKCRI.dat.gz', GameFolder + '/CRDDKCRI.dat'],
                      ['instrcr.dat.gz', GameFolder + '/instrcr.dat'],
-                     ['TopTenC.dat', ShippedFolder + '/TopTenC.dat']];
+                     ['TopTenC.dat', ShippedFolder + '/TopTenC.dat'],
+                     ['OptionsC.dat', ShippedFolder + '/OptionsC.dat']];
 
   const canvas = document.getElementById('screen');
   const context = canvas.getContext('2d');
@@ -265,13 +270,13 @@
     });
   }
   function takeStoredFiles() {
-    for (const name of KeptFiles) {
+    KeptFiles.forEach(([name]) => {
       const stored = StoredFolder + '/' + name;
       if (exists(stored)) copy(stored, GameFolder + '/' + name);
-    }
+    });
   }
   function seedFiles() {
-    for (const name of KeptFiles) copy(ShippedFolder + '/' + name, GameFolder + '/' + name);
+    KeptFiles.forEach(([name, seed]) => copy(ShippedFolder + '/' + seed, GameFolder + '/' + name));
     takeStoredFiles();
     FS.chdir(GameFolder);
     keepOffline();
@@ -295,7 +300,7 @@
   }
   async function storeFiles() {
     if (storageWorks) {
-      for (const name of KeptFiles) copy(GameFolder + '/' + name, StoredFolder + '/' + name);
+      KeptFiles.forEach(([name]) => copy(GameFolder + '/' + name, StoredFolder + '/' + name));
       if (await syncfs(false)) return 1;
     }
     showStatus('The top ten could not be saved in this browser.');

@@ -348,7 +348,7 @@ TEST_F(TableTest, TitlePageWaitsForAKeyThenOpensTheMenu) {
     EXPECT_EQ(CountNot(xr + 1, yr + 303, xr + 638, yr + 349, 3), 0);
     EXPECT_EQ(CountNot(xr + 1, yr + 350, xr + 267, yr + 478, 3), 0);
     EXPECT_EQ(CountNot(xr + 373, yr + 350, xr + 638, yr + 478, 3), 0);
-    EXPECT_EQ(CountNot(xr + 268, yr + 431, xr + 372, yr + 478, 3), 0);
+    EXPECT_EQ(CountNot(xr + 268, yr + 350 + MenuBoxHt + 1, xr + 372, yr + 478, 3), 0);
 }
 
 // A click with any button acts as the title page's key; the press, held, does not also choose

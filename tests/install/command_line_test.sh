@@ -13,10 +13,12 @@ run() { local status=0; env -u DISPLAY "$game" "$@" >out.txt 2>err.txt || status
 
 [ "$(run --help)" = 0 ] || fail "--help: status"
 grep -q '^usage: cribbage' out.txt || fail "--help: no usage line"
+grep -q -- '--level standard|expert' out.txt || fail "--help: no word of --level"
 [ ! -s err.txt ] || fail "--help: $(cat err.txt)"
 [ "$(run --version)" = 0 ] || fail "--version: status"
 grep -qx 'cribbage [0-9][0-9.]*' out.txt || fail "--version: $(cat out.txt)"
-for args in "-x" "--help extra" "--versio" "play"; do
+for args in "-x" "--help extra" "--versio" "play" "--level" "--level hard" "--level=" \
+            "--level expert --level standard" "--level expert extra"; do
   # shellcheck disable=SC2086
   [ "$(run $args)" = 2 ] || fail "$args: not status 2"
   [ ! -s out.txt ] || fail "$args: printed on stdout"

@@ -19,12 +19,14 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 fail() { echo "FAIL: $*"; exit 1; }
 
 for file in bin/cribbage bin/cribtool libexec/cribbage/cribbage share/cribbage/CRDDKCRI.dat \
-            share/cribbage/instrcr.dat share/cribbage/TopTenC.template \
+            share/cribbage/instrcr.dat share/cribbage/TopTenC.template share/cribbage/OptionsC.template \
             share/applications/cribbage.desktop share/icons/hicolor/256x256/apps/cribbage.png \
             share/metainfo/org.cribteam.cribbage.metainfo.xml share/man/man6/cribbage.6.gz share/man/man6/cribtool.6.gz; do
   [ -f "$prefix/$file" ] || fail "$file is not installed"
 done
-[ ! -e "$prefix/share/cribbage/TopTenC.dat" ] || fail "a top-ten table is installed"
+for file in TopTenC.dat TopTenX.dat OptionsC.dat; do
+  [ ! -e "$prefix/share/cribbage/$file" ] || fail "a player's $file is installed"
+done
 [ -x "$prefix/bin/cribbage" ] || fail "the launcher is not executable"
 grep -qx "Exec=$prefix/bin/cribbage" "$prefix/share/applications/cribbage.desktop" ||
   fail "the desktop entry does not start the installed launcher"
@@ -44,8 +46,12 @@ folder=$home/.local/share/cribbage
 for file in CRDDKCRI.dat instrcr.dat; do
   cmp -s "$prefix/share/cribbage/$file" "$folder/$file" || fail "$file not seeded into $folder"
 done
-cmp -s "$prefix/share/cribbage/TopTenC.template" "$folder/TopTenC.dat" ||
-  fail "the top-ten table not seeded from the template"
+for table in TopTenC.dat TopTenX.dat; do
+  cmp -s "$prefix/share/cribbage/TopTenC.template" "$folder/$table" ||
+    fail "the top-ten table $table not seeded from the template"
+done
+cmp -s "$prefix/share/cribbage/OptionsC.template" "$folder/OptionsC.dat" ||
+  fail "the settings not seeded from their template"
 
 # A player's table survives the next start; a damaged picture file is refreshed.
 printf 'ABC\0\5\0' | dd of="$folder/TopTenC.dat" conv=notrunc status=none
@@ -66,12 +72,19 @@ mine=$work/mine
 mkdir -p "$mine"
 cmake --install "$build" --prefix "$mine/.local" >/dev/null
 show_title_page "$mine" || fail "the title page did not show from ~/.local"
-printf 'XYZ\0\7\0' | dd of="$mine/.local/share/cribbage/TopTenC.dat" conv=notrunc status=none
-cp "$mine/.local/share/cribbage/TopTenC.dat" "$work/records"
+kept=$mine/.local/share/cribbage
+printf 'XYZ\0\7\0' | dd of="$kept/TopTenC.dat" conv=notrunc status=none
+printf 'EXP\0\3\0' | dd of="$kept/TopTenX.dat" conv=notrunc status=none
+printf 'cribbage options\nlevel expert\n' > "$kept/OptionsC.dat"
+rm -f "$work/records"; mkdir "$work/records"
+cp "$kept/TopTenC.dat" "$kept/TopTenX.dat" "$kept/OptionsC.dat" "$work/records"
 cmake --install "$build" --prefix "$mine/.local" >/dev/null
-cmp -s "$work/records" "$mine/.local/share/cribbage/TopTenC.dat" ||
-  fail "installing again replaced the top-ten table"
+for file in TopTenC.dat TopTenX.dat OptionsC.dat; do
+  cmp -s "$work/records/$file" "$kept/$file" || fail "installing again replaced $file"
+done
 show_title_page "$mine" || fail "the title page did not show after installing again"
-cmp -s "$work/records" "$mine/.local/share/cribbage/TopTenC.dat" ||
-  fail "the launcher replaced the top-ten table after installing again"
+for file in TopTenC.dat TopTenX.dat OptionsC.dat; do
+  cmp -s "$work/records/$file" "$kept/$file" ||
+    fail "the launcher replaced $file after installing again"
+done
 echo "PASS"

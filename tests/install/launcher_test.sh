@@ -43,9 +43,12 @@ if [ "${2:-}" = --two-at-once ]; then
     kill "${pids[@]}"
     wait "${pids[@]}" 2>/dev/null || true
     folder=$home/.local/share/cribbage
-    [ "$(ls -A "$folder" | tr '\n' ' ')" = "CRDDKCRI.dat TopTenC.dat instrcr.dat " ] ||
+    [ "$(ls -A "$folder" | tr '\n' ' ')" = "CRDDKCRI.dat OptionsC.dat TopTenC.dat TopTenX.dat instrcr.dat " ] ||
       fail "round $round: the folder holds $(ls -A "$folder")"
     cmp -s "$template" "$folder/TopTenC.dat" || fail "round $round: the table is not whole"
+    cmp -s "$template" "$folder/TopTenX.dat" || fail "round $round: the expert's table is not whole"
+    cmp -s "${template%/*}/OptionsC.template" "$folder/OptionsC.dat" ||
+      fail "round $round: the settings are not whole"
   done
   exit 0
 fi
@@ -97,6 +100,13 @@ grep -q "TopTenC.dat" "$work/err" || fail "dangling link: no word of the table: 
   fail "dangling link: the link was replaced"
 [ "$(ls -A "$folder")" = TopTenC.dat ] || fail "dangling link: the folder holds $(ls -A "$folder")"
 [ ! -e "$work/not-mounted" ] || fail "dangling link: made $work/not-mounted"
+
+# The options reach the game: a level it does not know is refused by the game itself.
+home=$work/options
+args=(--level hard)
+status=$(run "$work" HOME="$home")
+[ "$status" = 2 ] || fail "--level hard: status $status: $(cat "$work/err")"
+grep -q 'unknown level' "$work/err" || fail "--level hard: not the game's refusal: $(cat "$work/err")"
 
 # --help and --version answer and make nothing; the help says where the files are kept.
 home=$work/asking

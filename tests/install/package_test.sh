@@ -24,6 +24,7 @@ usr/share/applications/cribbage.desktop
 usr/share/doc/cribbage/changelog.gz
 usr/share/doc/cribbage/copyright
 usr/share/games/cribbage/CRDDKCRI.dat
+usr/share/games/cribbage/OptionsC.template
 usr/share/games/cribbage/TopTenC.template
 usr/share/games/cribbage/instrcr.dat
 usr/share/icons/hicolor/128x128/apps/cribbage.png

@@ -150,13 +150,16 @@ release_again "$src" 002 America/Adak
   fail "the tarball does not build and install with the plain layout: $(tail -n 20 "$work/plain.log")"
 plain=$work/plain-root/usr
 for file in bin/cribbage bin/cribtool libexec/cribbage/cribbage share/cribbage/CRDDKCRI.dat \
-            share/cribbage/instrcr.dat share/cribbage/TopTenC.template; do
+            share/cribbage/instrcr.dat share/cribbage/TopTenC.template share/cribbage/OptionsC.template; do
   [ -f "$plain/$file" ] || fail "the plain layout has no $file"
 done
 [ ! -e "$plain/games" ] && [ ! -e "$plain/share/games" ] || fail "the plain layout has games places"
 grep -qx "Exec=/usr/bin/cribbage" "$plain/share/applications/cribbage.desktop" ||
   fail "the plain layout's desktop entry: $(grep Exec "$plain/share/applications/cribbage.desktop")"
 [ "$("$plain/bin/cribtool" --version)" = "cribtool $version" ] || fail "the plain layout's cribtool"
+for file in CRDDKCRI.dat instrcr.dat TopTenC.dat TopTenX.dat OptionsC.dat; do
+  [ -s "$work/plain/run/$file" ] || fail "the tarball's build made no $file"
+done
 mkdir "$work/plain-home" "$work/plain-home/runtime"
 chmod 700 "$work/plain-home/runtime"
 title_page_shows "$plain/bin/cribbage" "$work/plain.png" env -u XDG_DATA_HOME \

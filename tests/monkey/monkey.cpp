@@ -6,6 +6,7 @@
 #include "tests/support/topten_file.h"
 
 #include "core/gamestate.h"
+#include "core/options.h"
 #include "display/layout.h"
 #include "display/pictures.h"
 #include "house/keep.h"
@@ -18,6 +19,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -328,7 +330,8 @@ void Monkey::ActAtTable() {
     } else if (roll < 9) {
         ClickButton(GoButton, "GO in the " + PhaseName());
     } else if (roll < 20) {
-        ClickButton(Between(0, 5), "a button in the " + PhaseName());
+        ClickButton(static_cast<TableButton>(Between(LayAwayButton, MenuButton)),
+                    "a button in the " + PhaseName());
     } else if (roll < 60) {
         Idle();
     } else {
@@ -492,9 +495,9 @@ void Monkey::Type(int Code, const std::string &what) {
     Trace.back() += " by key " + std::to_string(Code);
 }
 
-void Monkey::ClickButton(int Button, const std::string &what) {
+void Monkey::ClickButton(TableButton Button, const std::string &what) {
     if (ByKey()) {
-        Type(ButtonPart(static_cast<TableButton>(Button)).Key, what);
+        Type(ButtonPart(Button).Key, what);
         return;
     }
     const support::Area a = ButtonArea(Button);
@@ -526,7 +529,11 @@ void Monkey::Idle() {
 RunResult PlayRun(unsigned Seed) {
     RunResult result;
     support::RunFolder folder;
-    const std::vector<unsigned char> topTenBefore = support::ReadBytes("TopTenC.dat");
+    // The level row may be chosen on the way: the session's wins go to its level's table.
+    std::map<Level, std::vector<unsigned char>> tablesBefore;
+    for (Level level : {Level::Standard, Level::Expert}) {
+        tablesBefore[level] = support::ReadBytes(PartOf(level).TopTen);
+    }
     headless::Reset();
     support::ResetProgramState();
     headless::SetEpochSeconds(700'000'000L + 7919L * Seed);
@@ -545,8 +552,15 @@ RunResult PlayRun(unsigned Seed) {
                              headless::TerminalOutput();
         } else {
             player.Checks.CheckEnd();
-            result.Failure =
-                support::TopTenProblem(topTenBefore, support::ReadBytes("TopTenC.dat"), GamesWon);
+            for (const auto &[level, before] : tablesBefore) {
+                const char *table = PartOf(level).TopTen;
+                const auto after = support::ReadBytes(table);
+                result.Failure += level == ThisSession.level
+                                      ? support::TopTenProblem(before, after, GamesWon)
+                                  : after == before ? ""
+                                                    : std::string(table) + " changed, though " +
+                                                          "the session was of another level";
+            }
         }
     } catch (const InvariantBroken &broken) {
         result.Failure = broken.What;

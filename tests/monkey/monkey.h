@@ -4,6 +4,7 @@
 // backend checks the game's invariants.
 #include "invariants.h"
 
+#include "display/layout.h"
 #include "tests/support/random.h"
 
 #include <deque>
@@ -63,7 +64,7 @@ class Monkey {
     void Click(int x, int y, const std::string &what, int Buttons = -1);
     bool ByKey(); // whether this action is given as its key instead of a click
     void Type(int Code, const std::string &what);
-    void ClickButton(int Button, const std::string &what);
+    void ClickButton(TableButton Button, const std::string &what);
     void ClickCard(int Posn, const std::string &what);
     void ClickAnywhere();
     void Idle();

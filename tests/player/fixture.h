@@ -5,6 +5,7 @@
 #include "tests/support/program.h"
 
 #include "core/gamestate.h"
+#include "core/options.h"
 #include "display/layout.h"
 #include "display/pictures.h"
 #include "platform/graphics.h"
@@ -51,6 +52,8 @@ class TableTest : public ::testing::Test {
         PTotScore = HTotScore = POldTotScore = HOldTotScore = 0;
         P1GameHole = P2GameHole = H1GameHole = H2GameHole = 1;
         PlayerWins = HouseWins = GamesWon = 0;
+        GameOptions = Options{};
+        ThisSession = Session{};
         std::free(TempBuf); // what an earlier program left held
         TempBuf = nullptr;
     }

@@ -72,7 +72,8 @@ exit_item
 
 const char *const ToTheMenu = R"SH(#!/bin/sh
 cd "$1"
-"$2" > out.txt 2> err.txt &
+# The game's command line: options.txt, when the test left one.
+"$2" $(cat options.txt 2>/dev/null) > out.txt 2> err.txt &
 pid=$!
 fail() { kill $pid 2>/dev/null; echo "$*" > status.txt; exit 1; }
 wid=$(timeout 20 xdotool search --sync --name '^Cribbage$' | head -1)
@@ -103,6 +104,19 @@ xdotool key space
 until_shows 268 360 5555FF "menu"
 )SH";
 
+const char *const KeyPresses = R"SH(
+press() {
+  xdotool key "$1"
+  sleep 0.3
+}
+new_game_item() { press n; }
+card() { press $1; }
+play_button() { press p; }
+go_button() { press g; }
+menu_button() { press m; }
+exit_item() { press e; }
+)SH";
+
 const char *const TypeInitials = R"SH(
 until_shows 164 144 AA0000 "congratulations frame"
 sleep 0.3
@@ -120,10 +134,13 @@ void GameWindowTopTen::SetUp() {
     if (!support::CanDriveWindows()) {
         GTEST_SKIP() << "xvfb-run, xdotool or imagemagick is not installed";
     }
-    Before = support::ReadBytes(Dir / "TopTenC.dat");
-    ASSERT_GE(Before.size(), 60u);
-    Before[58] = Before[59] = 0xFF;
-    support::WriteBytes(Dir / "TopTenC.dat", Before);
+    for (const char *Table : {"TopTenC.dat", "TopTenX.dat"}) {
+        std::vector<unsigned char> &Bytes = Before[Table];
+        Bytes = support::ReadBytes(Dir / Table);
+        ASSERT_GE(Bytes.size(), 60u);
+        Bytes[58] = Bytes[59] = 0xFF;
+        support::WriteBytes(Dir / Table, Bytes);
+    }
 }
 
 void GameWindowTopTen::Run(const std::string &Script, int Seconds) {
@@ -132,7 +149,7 @@ void GameWindowTopTen::Run(const std::string &Script, int Seconds) {
     EXPECT_EQ(support::ReadFile(Dir / "status.txt"), "0\n") << "EXIT GAME ends with status 0";
 }
 
-void GameWindowTopTen::PlayAWholeGame(const std::string &Controls) {
+void GameWindowTopTen::PlayAWholeGame(const std::string &Controls, const std::string &Table) {
     Run(ToTheMenu + Controls + "game_seconds=" + std::to_string(WholeGameSeconds) + "\n" +
             OneWholeGame + TypeInitials,
         WholeGameSeconds + 90);
@@ -145,11 +162,16 @@ void GameWindowTopTen::PlayAWholeGame(const std::string &Controls) {
         EXPECT_EQ(next.At(580, 59), Yellow) << "and the house's";
         EXPECT_EQ(next.At(562, 59), Yellow);
     }
-    EXPECT_EQ(TableProblem(winner == "PLAYER\n" ? 1 : 0), "") << winner;
+    EXPECT_EQ(TableProblem(winner == "PLAYER\n" ? 1 : 0, Table), "") << winner;
+    for (const auto &[Other, Bytes] : Before) {
+        if (Other != Table) {
+            EXPECT_TRUE(support::ReadBytes(Dir / Other) == Bytes) << Other << " changed";
+        }
+    }
 }
 
-std::string GameWindowTopTen::TableProblem(int Won) const {
-    return support::TopTenProblem(Before, support::ReadBytes(Dir / "TopTenC.dat"), Won, "ABC");
+std::string GameWindowTopTen::TableProblem(int Won, const std::string &Table) const {
+    return support::TopTenProblem(Before.at(Table), support::ReadBytes(Dir / Table), Won, "ABC");
 }
 
 } // namespace game_window

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,10 +24,16 @@ extern const char *const ToTheMenu;
 // Enter, the top-ten table, Enter.
 extern const char *const TypeInitials;
 
+// Controls of PlayAWholeGame by real X11 key events: press (a key, then a pause), and N, 1 to 6,
+// P, G, M and E for new_game_item, card, play_button, go_button, menu_button and exit_item. A
+// test adds sound_item and lay_away_button.
+extern const char *const KeyPresses;
+
 constexpr int WholeGameSeconds = 420;
 
-// The game in its window in a run folder whose table any session enters: its tenth entry is
-// at -1 games.
+// The game in its window in a run folder whose tables (the standard level's and the expert's)
+// any session enters: their tenth entry is at -1 games. The game's command line is read from
+// options.txt in the folder, when the test writes one.
 class GameWindowTopTen : public testing::Test {
   protected:
     void SetUp() override;
@@ -42,16 +49,16 @@ class GameWindowTopTen : public testing::Test {
     // fitted; sound_item and new_game_item in the menu on the title page, menu_button and
     // exit_item in the game. The game is over when a side's front peg stands in the game hole
     // (a total of 121 or more); at the next game's lay-away, every peg back at its start (seen
-    // in nextgame.png), the menu opens. Checks that a side won and that the table holds the
-    // session.
-    void PlayAWholeGame(const std::string &Controls);
+    // in nextgame.png), the menu opens. Checks that a side won, that the Table of the session's
+    // level holds the session and that the other table is as it was.
+    void PlayAWholeGame(const std::string &Controls, const std::string &Table = "TopTenC.dat");
 
-    // What is wrong with the table after a session of Won games left with the initials ABC.
-    std::string TableProblem(int Won) const;
+    // What is wrong with the Table after a session of Won games left with the initials ABC.
+    std::string TableProblem(int Won, const std::string &Table = "TopTenC.dat") const;
 
     const support::RunFolder Folder;
     const std::filesystem::path &Dir = Folder.Path();
-    std::vector<unsigned char> Before;
+    std::map<std::string, std::vector<unsigned char>> Before; // each table as the game found it
 };
 
 } // namespace game_window

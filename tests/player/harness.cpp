@@ -2,6 +2,7 @@
 
 #include "core/cycle.h"
 #include "core/gamestate.h"
+#include "core/menu.h"
 #include "display/layout.h"
 #include "platform/graphics.h"
 #include "platform/headless.h"
@@ -18,7 +19,8 @@ Point CardPoint(int Posn) {
 }
 
 Point MenuRowPoint(int XMenu, int YMenu, int Row) {
-    return {XMenu + 40, YMenu + Row * MenuDivision + 8};
+    const Rectangle r = MenuRowArea(XMenu, YMenu, Row);
+    return {r.XB + 40, (r.YB + r.YE) / 2};
 }
 
 void Click(Point p, int Buttons, unsigned long HoldMs) {

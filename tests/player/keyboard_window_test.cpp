@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 namespace {
 
@@ -15,13 +16,8 @@ namespace fs = std::filesystem;
 
 // The controls of a whole game played with keys only: S and N in the menu; L and the first card
 // (1), after H once; P and the card places; G; M opens the menu and E leads to the initials.
-const char *KeyControls = R"SH(
-press() {
-  xdotool key "$1"
-  sleep 0.3
-}
+const std::string KeyControls = game_window::KeyPresses + std::string(R"SH(
 sound_item() { press s; }
-new_game_item() { press n; }
 hinted=
 lay_away_button() {
   if [ -z "$hinted" ]; then
@@ -32,12 +28,7 @@ lay_away_button() {
   fi
   press l
 }
-card() { press $1; }
-play_button() { press p; }
-go_button() { press g; }
-menu_button() { press m; }
-exit_item() { press e; }
-)SH";
+)SH");
 
 constexpr std::uint32_t LightMagenta = 0xFF55FF;
 

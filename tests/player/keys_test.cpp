@@ -192,7 +192,7 @@ std::vector<KeyCase> KeyCases() {
         {"SOUND ON/OFF by the arrows and Enter",
          Playing,
          {Key(Menu, 'M'),
-          {Row(3), {Extended, Up, Extended, Up, Enter}},
+          {Row(3), {Extended, Up, Extended, Up, Extended, Up, Enter}},
           Key(Menu, 'M'),
           Key(Go, 'G')}},
         {"NEW GAME by its key", Playing, {Key(Menu, 'M'), Key(Row(0), 'n')}},

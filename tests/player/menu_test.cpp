@@ -1,6 +1,8 @@
 #include "fixture.h"
 
+#include "core/cycle.h"
 #include "core/menu.h"
+#include "core/options.h"
 #include "platform/system.h"
 #include "textscreens/topten.h"
 
@@ -11,10 +13,19 @@ namespace {
 
 using namespace playertest;
 
-enum Row { NewGame, Instructions, BigWinners, Sound, Exit };
+enum Row { NewGame, Instructions, BigWinners, Sound, Exit, LevelChoice };
 
 class Menu : public TableTest {
   protected:
+    static std::vector<unsigned char> RowPixels(const Rectangle &Area) {
+        std::vector<unsigned char> pixels;
+        for (int y = Area.YB; y <= Area.YE; y++) {
+            for (int x = Area.XB; x <= Area.XE; x++) {
+                pixels.push_back(static_cast<unsigned char>(ColourAt(x, y)));
+            }
+        }
+        return pixels;
+    }
     // The menu opened from the MENU button of a wait, over the play area.
     void OpenInGame() {
         Table = Screen();
@@ -109,17 +120,25 @@ TEST_F(Menu, AfterATextScreenTheTableIsGivenUpForTheTitlePage) {
     }
 }
 
+// The wins go to the table of the session's level, whatever level is chosen for the next
+// session; the other table is left as it is.
 TEST_F(Menu, ExitGameEndsWithStatusZeroAndOffersTheWinsToTheTopTen) {
     struct Case {
         int Wins;
         bool Entered;
+        Level Played;
     };
-    for (const Case c : {Case{0, false}, Case{99, true}}) {
-        SCOPED_TRACE(c.Wins);
+    for (const Case c : {Case{0, false, Level::Standard}, Case{99, true, Level::Standard},
+                         Case{99, true, Level::Expert}}) {
+        SCOPED_TRACE(std::to_string(c.Wins) + " " + PartOf(c.Played).Name);
         if (!headless::InGraphicsMode()) {
             SetUpTable();
         }
         GamesWon = c.Wins;
+        const Level Other = c.Played == Level::Standard ? Level::Expert : Level::Standard;
+        ThisSession.level = c.Played;
+        GameOptions.level = Other;
+        const auto OtherTable = support::ReadBytes(PartOf(Other).TopTen);
         Clicks.Add(RowAt(Exit), "EXIT GAME", [c] {
             if (c.Entered) {
                 headless::QueueKeys(headless::NowMs(), "zq\n\n"); // the initials, then the table
@@ -134,13 +153,55 @@ TEST_F(Menu, ExitGameEndsWithStatusZeroAndOffersTheWinsToTheTopTen) {
         EXPECT_EQ(status, 0);
         EXPECT_FALSE(headless::InGraphicsMode());
         EXPECT_EQ(infid, nullptr) << "the picture file was not closed";
-        std::FILE *f = std::fopen("TopTenC.dat", "rb");
+        std::FILE *f = std::fopen(PartOf(c.Played).TopTen, "rb");
         ASSERT_NE(f, nullptr);
         char first[6] = {};
         ASSERT_EQ(std::fread(first, 1, 6, f), 6u);
         std::fclose(f);
         EXPECT_EQ(std::string(first, 3) == "ZQ ", c.Entered) << std::string(first, 3);
+        EXPECT_TRUE(support::ReadBytes(PartOf(Other).TopTen) == OtherTable)
+            << "the other level's table changed";
     }
+}
+
+// The level row flashes like SOUND ON/OFF and shows the level chosen; the session keeps its
+// level until the next NEW GAME, as the message row says, and the choice is kept in the
+// settings file. Chosen again, by its key, it shows the standard level as before.
+TEST_F(Menu, TheLevelRowSwitchesTheLevelOfTheNextNewGameAndKeepsIt) {
+    const Rectangle Area = MenuRowArea(XPlayB, YPlayB + 17, LevelRow);
+    const std::vector<unsigned char> TableBeyondMessage =
+        ScreenExcept(XMsgB, YMsgB, XBox + BoxWidth, YBox + BoxHt);
+    // Each check sees what the choice before it did.
+    std::vector<unsigned char> standardRow;
+    Clicks.Add(RowAt(LevelChoice), "LVL STANDARD", [&] { standardRow = RowPixels(Area); });
+    Clicks.Keys({'l'}, "LVL EXPERT by its key", [&] {
+        EXPECT_EQ(GameOptions.level, Level::Expert);
+        EXPECT_STREQ(::Menu().Rows[LevelRow].Caption, "LVL EXPERT");
+        EXPECT_FALSE(RowPixels(Area) == standardRow) << "the row does not show the level chosen";
+        EXPECT_EQ(ColourAt(Area.XB + 2, Area.YB + 2), ScreenColor) << "the flash is not over";
+        EXPECT_EQ(MessageColour(), 14) << "no word of the next NEW GAME";
+        headless::SavePng((ArtifactsDir() / "menu-level-expert.png").string());
+        const auto Kept = support::ReadBytes("OptionsC.dat");
+        EXPECT_EQ(std::string(Kept.begin(), Kept.end()), "cribbage options\nlevel expert\n");
+    });
+    Clicks.Add(ButtonPoint(MenuButton), "MENU closes it", [&] {
+        EXPECT_EQ(GameOptions.level, Level::Standard);
+        EXPECT_TRUE(RowPixels(Area) == standardRow) << "the row does not show STANDARD again";
+    });
+    OpenInGame();
+    EXPECT_TRUE(ScreenExcept(XMsgB, YMsgB, XBox + BoxWidth, YBox + BoxHt) == TableBeyondMessage)
+        << "the table beyond the message row changed";
+    const auto Kept = support::ReadBytes("OptionsC.dat");
+    EXPECT_EQ(std::string(Kept.begin(), Kept.end()), "cribbage options\nlevel standard\n");
+
+    Clicks.Add(RowAt(LevelChoice), "LVL STANDARD");
+    Clicks.Add(RowAt(NewGame), "NEW GAME", [] {
+        EXPECT_EQ(GameOptions.level, Level::Expert);
+        EXPECT_EQ(ThisSession.level, Level::Standard) << "the session changed its level";
+    });
+    OpenInGame();
+    ResetSessionVbles();
+    EXPECT_EQ(ThisSession.level, Level::Expert) << "NEW GAME did not take the level";
 }
 
 // Closing the window in a session with wins leaves as EXIT GAME does, so the wins reach the

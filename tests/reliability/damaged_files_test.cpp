@@ -8,6 +8,7 @@
 #include "tests/support/topten_file.h"
 
 #include "core/gamestate.h"
+#include "core/options.h"
 #include "platform/console.h"
 #include "platform/headless.h"
 
@@ -45,7 +46,7 @@ namespace fs = std::filesystem;
 namespace {
 
 enum class Damage { Missing, Empty, Truncated, Folder, Unreadable, Fifo, Zeroed };
-enum class Path { Start, BigWinners, Instructions, ExitGame };
+enum class Path { Start, BigWinners, Instructions, ExitGame, LevelRow };
 
 const char *DamageName(Damage d) {
     static const char *names[] = {"missing",    "empty",  "truncated", "a folder",
@@ -123,6 +124,7 @@ struct Outcome {
     bool Exited = false;
     int Status = -1;
     std::string Screen, Stderr;
+    std::string Level; // the level chosen when the program ended
 };
 
 // What the program writes on stderr while this lives, kept aside in a file of memory alone.
@@ -171,7 +173,7 @@ Outcome RunTo(Path path, const Script &script = {}) {
         headless::QueueMouse(at, 300, 350 + 16 * row + 8, 1);
         headless::QueueMouse(at + 150, 300, 350 + 16 * row + 8, 0);
     };
-    const int rows[] = {0, 2, 1, 4};
+    const int rows[] = {0, 2, 1, 4, 5};
     Row(1000, rows[static_cast<int>(path)]);
     Row(5000, 4);
     bool typed = false;
@@ -191,7 +193,8 @@ Outcome RunTo(Path path, const Script &script = {}) {
     });
     const support::ProgramEnd end = support::RunProgram();
     headless::SetPollCallback(nullptr);
-    Outcome outcome{end.How == support::ProgramEnd::Exited, end.Status, Screen(), errors.Text()};
+    Outcome outcome{end.How == support::ProgramEnd::Exited, end.Status, Screen(), errors.Text(),
+                    PartOf(GameOptions.level).Name};
     support::ResetProgramState();
     return outcome;
 }
@@ -254,7 +257,7 @@ Child Start(Path path, bool unprivileged, const Script &script = {},
         const Outcome outcome = RunTo(path, script);
         const std::string report =
             Fields({std::to_string(outcome.Exited), std::to_string(outcome.Status), outcome.Screen,
-                    outcome.Stderr, place.Inspect ? place.Inspect() : ""});
+                    outcome.Stderr, outcome.Level, place.Inspect ? place.Inspect() : ""});
         const ssize_t written = write(channel[1], report.data(), report.size());
         _exit(written == static_cast<ssize_t>(report.size()) ? 0 : 4);
     }
@@ -286,9 +289,9 @@ ChildEnd Finish(const Child &child) {
         end.Status = WEXITSTATUS(wstatus);
     }
     const std::vector<std::string> fields = Unfields(report);
-    if (end.Status == 0 && fields.size() == 5) {
-        end.Run = {fields[0] == "1", std::stoi(fields[1]), fields[2], fields[3]};
-        end.Inside = fields[4];
+    if (end.Status == 0 && fields.size() == 6) {
+        end.Run = {fields[0] == "1", std::stoi(fields[1]), fields[2], fields[3], fields[4]};
+        end.Inside = fields[5];
     }
     return end;
 }
@@ -540,6 +543,121 @@ const RewriteCase RewriteCases[] = {
      }},
 };
 
+// The settings file as a user or another program may leave it. The program always starts and
+// ends with status 0; the level row switches the level it read, which is stored only in a
+// settings file of its own that it may write; every other file is left as it was, and stderr
+// says why.
+constexpr const char *Settings = "OptionsC.dat";
+
+std::string Text(const std::vector<unsigned char> &bytes) {
+    return {bytes.begin(), bytes.end()};
+}
+
+void WriteText(const char *name, const std::string &text) {
+    support::WriteBytes(name, {text.begin(), text.end()});
+}
+
+struct SettingsCase {
+    const char *What;
+    std::function<bool()> Make; // in the run folder; false when it cannot be made here
+    bool Unprivileged;
+    const char *LevelAfter; // the level chosen when the program ends (the row switched it)
+    const char *Stored;     // the file's bytes afterwards, through any link; nullptr: as before
+    const char *Says;       // a line on stderr about the file; nullptr: nothing at all
+    const char *Path = Settings; // where the settings' bytes are
+};
+
+const std::string Huge = "cribbage options\nlevel expert\n" + std::string(1 << 20, '#') + "\n";
+
+const SettingsCase SettingsCases[] = {
+    {"ours, the expert level",
+     [] { return WriteText(Settings, "cribbage options\nlevel expert\n"), true; }, false,
+     "standard", "cribbage options\nlevel standard\n", nullptr},
+    {"ours, with an option of a later version kept",
+     [] { return WriteText(Settings, "cribbage options\ncolour green\nlevel standard\n"), true; },
+     false, "expert", "cribbage options\ncolour green\nlevel expert\n", nullptr},
+    {"missing", [] { return fs::remove(Settings); }, false, "expert", nullptr,
+     "OptionsC.dat: No such file or directory"},
+    {"empty", [] { return WriteText(Settings, ""), true; }, false, "expert", nullptr,
+     "not a settings file of this game"},
+    {"cut short", [] { return WriteText(Settings, "cribbage opt"), true; }, false, "expert",
+     nullptr, "not a settings file of this game"},
+    {"foreign", [] { return WriteText(Settings, "[Settings]\nlevel=expert\n"), true; }, false,
+     "expert", nullptr, "left as it is: the options hold for this run only"},
+    {"a damaged level",
+     [] { return WriteText(Settings, "cribbage options\nlevel \x01\xff hard\n"), true; }, false,
+     "expert", "cribbage options\nlevel expert\n", "line 2 is damaged"},
+    {"huge", [] { return WriteText(Settings, Huge), true; }, false, "expert", nullptr,
+     "longer than a settings file can be"},
+    {"a link to a file elsewhere",
+     [] {
+         fs::create_directory("real");
+         WriteText("real/options", "cribbage options\nlevel expert\n");
+         fs::remove(Settings);
+         fs::create_symlink("real/options", Settings);
+         return true;
+     },
+     false, "standard", "cribbage options\nlevel standard\n", nullptr, "real/options"},
+    {"a link to a place not there",
+     [] { return fs::remove(Settings), fs::create_symlink("not-mounted/options", Settings), true; },
+     false, "expert", nullptr, "OptionsC.dat: No such file or directory", "not-mounted/options"},
+    {"a read-only file",
+     [] {
+         return WriteText(Settings, "cribbage options\nlevel standard\n"),
+                GiveToRunner(".") && GiveToRunner(Settings) && chmod(Settings, 0444) == 0;
+     },
+     true, "expert", nullptr, "OptionsC.dat: Permission denied"},
+    {"a read-only folder",
+     [] {
+         return WriteText(Settings, "cribbage options\nlevel standard\n"),
+                GiveToRunner(Settings) && chmod(Settings, 0644) == 0 && chmod(".", 0555) == 0;
+     },
+     true, "expert", "cribbage options\nlevel expert\n",
+     "no new file can be made beside it (Permission denied): it is rewritten in place"},
+};
+
+TEST(DamagedSettings, EachGivesTheDefaultsOrWhatItHoldsAndNothingElseChanges) {
+    for (const SettingsCase &c : SettingsCases) {
+        SCOPED_TRACE(c.What);
+        support::RunFolder folder;
+        fs::permissions(folder.Path(), fs::perms::owner_all | fs::perms::group_read |
+                                           fs::perms::group_exec | fs::perms::others_read |
+                                           fs::perms::others_exec);
+        if (!c.Make()) {
+            fs::permissions(folder.Path(), fs::perms::owner_all);
+            std::printf("not run here: %s\n", c.What);
+            continue;
+        }
+        const bool linked = IsLink(Settings);
+        const FileState before = StateOf(c.Path);
+        auto others = DataFiles();
+        others.erase(Settings);
+        const Outcome end =
+            c.Unprivileged ? RunUnprivileged(Path::LevelRow) : RunTo(Path::LevelRow);
+        fs::permissions(folder.Path(), fs::perms::owner_all);
+        EXPECT_TRUE(end.Exited) << "the program did not end";
+        EXPECT_EQ(end.Status, 0) << end.Screen << end.Stderr;
+        EXPECT_EQ(end.Level, c.LevelAfter);
+        if (c.Stored != nullptr) {
+            EXPECT_EQ(Text(support::ReadBytes(c.Path)), c.Stored);
+        } else {
+            EXPECT_TRUE(StateOf(c.Path) == before) << "the settings file changed";
+        }
+        if (c.Says != nullptr) {
+            EXPECT_NE(end.Stderr.find(c.Says), std::string::npos) << end.Stderr;
+        } else {
+            EXPECT_EQ(end.Stderr, "");
+        }
+        EXPECT_EQ(IsLink(Settings), linked) << "a link was replaced, or a file made a link";
+        auto othersAfter = DataFiles();
+        othersAfter.erase(Settings);
+        EXPECT_TRUE(othersAfter == others) << "another data file changed";
+        for (const std::string &name : Listing()) {
+            EXPECT_EQ(name.rfind("OptionsC.dat.", 0), std::string::npos) << name << " was left";
+        }
+    }
+}
+
 TEST(OddTopTen, EachRewriteSavesTheEntryOrLeavesTheTableAsItWas) {
     for (const RewriteCase &c : RewriteCases) {
         SCOPED_TRACE(c.What);
@@ -758,7 +876,7 @@ TEST(OddTopTen, AFullDiskKeepsTheTableAndSaysWhy) {
     EXPECT_TRUE(Says(end.Run.Stderr, TopTen, "No space left on device"));
     const std::vector<std::string> inside = Unfields(end.Inside);
     ASSERT_EQ(inside.size(), 2u);
-    EXPECT_EQ(inside[0], "CRDDKCRI.dat TopTenC.dat filler instrcr.dat ")
+    EXPECT_EQ(inside[0], "CRDDKCRI.dat OptionsC.dat TopTenC.dat TopTenX.dat filler instrcr.dat ")
         << "a file was left behind or removed";
     EXPECT_EQ(inside[1], std::string(before.begin(), before.end())) << "the table changed";
 }

@@ -19,13 +19,13 @@ game=$(realpath "$1") helper=$(realpath "$2") rundir=$(realpath "$3") wait=$4
 work=$(mktemp -d)
 pid=
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
-files=(CRDDKCRI.dat instrcr.dat TopTenC.dat)
+files=(CRDDKCRI.dat instrcr.dat TopTenC.dat TopTenX.dat OptionsC.dat)
 for file in "${files[@]}"; do cp "$rundir/$file" "$work/"; done
 expected=0
 if [ "$wait" = fatal-message ]; then
   # No picture file: the error message waits for a key.
   rm "$work/CRDDKCRI.dat"
-  files=(instrcr.dat TopTenC.dat)
+  files=(instrcr.dat TopTenC.dat TopTenX.dat OptionsC.dat)
   expected=1
 fi
 if [ "$wait" = initials ]; then

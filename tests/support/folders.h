@@ -9,7 +9,8 @@ namespace support {
 std::filesystem::path RunDir();       // the build's run folder with the data files
 std::filesystem::path ArtifactsDir(); // where tests leave pictures for people; made when missing
 
-constexpr const char *DataFiles[] = {"CRDDKCRI.dat", "instrcr.dat", "TopTenC.dat"};
+constexpr const char *DataFiles[] = {"CRDDKCRI.dat", "instrcr.dat", "TopTenC.dat", "TopTenX.dat",
+                                     "OptionsC.dat"};
 
 // A fresh empty temporary folder, the current folder while it lives.
 class TempFolder {

@@ -2,6 +2,10 @@
 // The game's program inside a test program: started as main starts it, and brought back to
 // what a fresh program has, so that one test program can start the game again and again.
 
+#include "core/options.h"
+
+#include <optional>
+
 namespace support {
 
 // The pictures held freed and the picture file closed.
@@ -18,8 +22,8 @@ struct ProgramEnd {
     unsigned long AtMs; // virtual time of the end
 };
 
-// Starts the program as main does (the graphics, the defaults, the main loop) on a headless
+// Starts the program as main does, with the level the command line may ask, on a headless
 // backend already set up by the caller, and runs it to its end.
-ProgramEnd RunProgram();
+ProgramEnd RunProgram(std::optional<Level> AskedLevel = std::nullopt);
 
 } // namespace support

@@ -12,24 +12,16 @@
 
 namespace support {
 
-Area ButtonArea(int Button) {
-    const Area areas[] = {
-        {XLayB, XLayE, YLayB, YLayE},
-        {XPlayCardB, XPlayCardE, YPlayCardB, YPlayCardE},
-        {XRearrangeB, XRearrangeE, YRearrangeB, YRearrangeE},
-        {XGoB, XGoE, YGoB, YGoE},
-        {XShowB, XShowE, YShowB, YShowE},
-        {XMenuB, XMenuE, YMenuB, YMenuE},
-    };
-    return areas[Button];
+Area ButtonArea(TableButton Button) {
+    return ButtonPart(Button).Hot;
 }
 
-Point ButtonPoint(int Button) {
+Point ButtonPoint(TableButton Button) {
     const Area a = ButtonArea(Button);
     return {(a.XB + a.XE) / 2, (a.YB + a.YE) / 2};
 }
 
-bool ButtonShownPressed(int Button) {
+bool ButtonShownPressed(TableButton Button) {
     const Area a = ButtonArea(Button);
     return getpixel(a.XB + 2, a.YB + 2) == 14; // yellow
 }

@@ -13,9 +13,9 @@ struct Point {
 
 // A TableButton's hot area, where the layout places it now.
 using Area = Rectangle;
-Area ButtonArea(int Button);
-Point ButtonPoint(int Button);       // the middle of its hot area
-bool ButtonShownPressed(int Button); // shown yellow
+Area ButtonArea(TableButton Button);
+Point ButtonPoint(TableButton Button);       // the middle of its hot area
+bool ButtonShownPressed(TableButton Button); // shown yellow
 
 // The picture file opened in infid with the resident pictures loaded, the whole table drawn,
 // the cursor shown and a game in progress, on graphics already started with the program's

@@ -1,6 +1,7 @@
 #include "textscreen_test.h"
 
 #include "core/gamestate.h"
+#include "core/options.h"
 #include "platform/headless.h"
 #include "platform/screen.h"
 #include "textscreens/topten.h"
@@ -224,6 +225,46 @@ TEST_F(TopTenTest, BigWinnersShowsTheTableUntilEnterAndNeverWrites) {
     EXPECT_EQ(Cells(CurrentScreen(), 17, 36, 42), "JJJ  0 ");
     EXPECT_EQ(ReadBytes("TopTenC.dat"), file);
     EXPECT_EQ(FolderContents(), std::vector<std::string>{"TopTenC.dat"});
+}
+
+// Each level keeps its own table: BIG WINNERS shows the one of the level chosen and says
+// whose it is; the session's wins enter the table of the session's level, whatever level is
+// chosen for the next; the other table is never read for it nor written.
+TEST_F(TopTenTest, EachLevelHasATableOfItsOwnAndItsScreenSaysWhose) {
+    struct Case {
+        Level Of;
+        const char *File, *Other, *Says;
+    };
+    for (const Case c : {Case{Level::Standard, "TopTenC.dat", "TopTenX.dat", "STANDARD LEVEL"},
+                         Case{Level::Expert, "TopTenX.dat", "TopTenC.dat", "EXPERT LEVEL"}}) {
+        SCOPED_TRACE(c.File);
+        WriteBytes(c.File, Bytes(WithCounts({40, 30, 20, 10, 9, 8, 7, 6, 5, 4})));
+        const std::string other = Bytes(WithCounts({3, 3, 3, 3, 3, 3, 3, 3, 3, 3}));
+        WriteBytes(c.Other, other);
+        const Level Next = c.Of == Level::Standard ? Level::Expert : Level::Standard;
+
+        GameOptions.level = c.Of;
+        shots.clear();
+        Keys({Enter});
+        EXPECT_EQ(Run(ShowTopTen), -1);
+        EXPECT_EQ(Cells(CurrentScreen(), 8, 36, 43), "AAA  40 ");
+        EXPECT_NE(Cells(CurrentScreen(), 7, 21, 59).find(c.Says), std::string::npos)
+            << Cells(CurrentScreen(), 7, 21, 59);
+
+        ThisSession.level = c.Of;
+        GameOptions.level = Next;
+        GamesWon = 25;
+        shots.clear();
+        Keys(Typed("Jo\r\r"));
+        EXPECT_EQ(Run(DetermineIfInTopTen), -1);
+        EXPECT_EQ(Parse(ReadBytes(c.File))[2], (Entry{"JO ", 25}));
+        EXPECT_EQ(ReadBytes(c.Other), other) << "the other level's table changed";
+        ASSERT_FALSE(shots.empty());
+        EXPECT_NE(Cells(shots.back(), 7, 21, 59).find(c.Says), std::string::npos)
+            << "the new table does not say whose it is";
+    }
+    GameOptions = Options{};
+    ThisSession = Session{};
 }
 
 TEST_F(TopTenTest, BigWinnersLeavesWithEscOrQAsWithEnter) {

@@ -46,7 +46,10 @@ RED = 'aa0000'
 # Table points (the canvas is 640 x 480; the page scales it).
 NEW_GAME_ON_TITLE = (308, 358)
 INSTRUCTIONS_ON_TITLE, BIG_WINNERS_ON_TITLE = (308, 374), (308, 390)
-EXIT_GAME_ON_TITLE = (308, 422)
+EXIT_GAME_ON_TITLE, LEVEL_ON_TITLE = (308, 422), (308, 438)
+# The last letters of LVL STANDARD, beyond the drawn cursor at LEVEL_ON_TITLE: LVL EXPERT ends
+# before them.
+END_OF_LVL_STANDARD = (352, 431, 371, 446)
 LAY_AWAY, PLAY_A_CARD, GO, MENU = (98, 382), (98, 398), (47, 430), (136, 430)
 BIG_WINNERS_IN_GAME = (73, 67)
 FAN = [(231, 400), (247, 400), (263, 400), (300, 400)]
@@ -466,6 +469,30 @@ def after_restart(page, entered_row):
     page.check(page.region(TENTH_ENTRY) == entered_row, 'the stored table keeps the initials')
 
 
+def level_kept(page):
+    """The menu's level row switches the level; the choice is kept in the browser's storage and
+    shown again after a reload; switched back, the standard level is kept."""
+    def shows_standard():
+        return page.count(END_OF_LVL_STANDARD, BLUE) > 0
+
+    page.keys(Keys.ENTER)
+    page.wait_for('the menu', lambda: page.pixel(268, 360) == LIGHT_BLUE)
+    page.check(shows_standard(), 'the level row shows LVL STANDARD')
+    page.click(LEVEL_ON_TITLE)
+    page.wait_for('LVL EXPERT', lambda: not shows_standard() and page.pixel(270, 432) == CYAN)
+    page.shot('level-expert')
+    stored = "return new TextDecoder().decode(FS.readFile('/stored/OptionsC.dat'));"
+    page.wait_for('the level stored', lambda: 'level expert' in page.js(stored))
+    page.reload()
+    page.title_menu()
+    page.check(not shows_standard(), 'the level is kept across a reload')
+    page.click(LEVEL_ON_TITLE)
+    page.wait_for('LVL STANDARD', shows_standard)
+    page.wait_for('the standard level stored', lambda: 'level standard' in page.js(stored))
+    page.reload()
+    page.wait_for('the title page', lambda: page.pixel(0, 240) == LIGHT_GREY)
+
+
 def to_the_initials_editor(page):
     page.title_menu()
     page.click(EXIT_GAME_ON_TITLE)
@@ -599,6 +626,7 @@ def run(name, folder, artifacts):
     try:
         entered_row = session(page, server.url)
         after_restart(page, entered_row)
+        level_kept(page)
         offline_start(page, server, entered_row)
         two_tabs(page, server.url)
         storage_fails(page)

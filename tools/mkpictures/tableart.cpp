@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/menu.h"
 #include "core/score.h"
 #include "display/layout.h"
 #include "platform/graphics.h"
@@ -153,17 +154,18 @@ void PaintShowTable() {
     }
 }
 
+// The menu's rows that the picture holds, with the game's own captions (the game draws the rows
+// below them).
 void PaintMenu(int Left, int Top) {
-    static const char *const Labels[] = {"NEW GAME", "INSTRUCTIONS", "BIG WINNERS", "SOUND ON/OFF",
-                                         "EXIT GAME"};
+    const MenuTable Rows = Menu();
     FillRect(Left, Top, Left + MenuWidth, Top + MenuHt, Cyan);
     Frame(Left, Top, Left + MenuWidth, Top + MenuHt, LightBlue);
-    for (int Row = 0; Row < 5; Row++) {
+    for (int Row = 0; Row < MenuHt / MenuDivision; Row++) {
         const int RowTop = Top + Row * MenuDivision;
         if (Row > 0) {
             Line(Left, RowTop, Left + MenuWidth, RowTop, LightBlue);
         }
-        Text(Left + 4, RowTop + 4, Labels[Row], Blue);
+        Text(Left + 4, RowTop + 4, Rows.Rows[Row].Caption, Blue);
     }
 }
 
