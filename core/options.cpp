@@ -169,7 +169,7 @@ Options ReadOptionsFile() {
 void SaveOptions(const Options &Chosen) {
     Storing = Chosen;
     StoringInForeignFile = false;
-    const FileStatus Written = RewriteDataFile(OptionsFile, PutOptions);
+    const FileStatus Written = RewriteDataFile(OptionsFile, MaxOptionsBytes + 1, PutOptions);
     if (StoringInForeignFile) {
         Say("not a settings file of this game, so it is left as it is: the options hold for this "
             "run only");

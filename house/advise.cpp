@@ -51,7 +51,7 @@ long long NetPoints(const LayAwayValue &Value, bool UserDeals) {
     return UserDeals ? Hand + Value.CribPoints : Hand - Value.CribPoints;
 }
 
-std::vector<LayAwayValue> AdviseLayAway(const int *Six, bool UserDeals) {
+std::vector<LayAwayValue> RankLayAways(const int *Six, bool UserDeals) {
     CardSet Unseen = 0;
     for (int Card = 1; Card <= 52; Card++) {
         Unseen |= 1ull << Card;
@@ -59,8 +59,6 @@ std::vector<LayAwayValue> AdviseLayAway(const int *Six, bool UserDeals) {
     for (int i = 1; i <= 6; i++) {
         Unseen &= ~(1ull << Six[i]);
     }
-    int House[3] = {};
-    HouseLayAwayFor(Six, UserDeals, House); // as if the house held them in the user's seat
     std::vector<LayAwayValue> Values;
     for (int First = 1; First <= 5; First++) {
         for (int Second = First + 1; Second <= 6; Second++) {
@@ -72,12 +70,22 @@ std::vector<LayAwayValue> AdviseLayAway(const int *Six, bool UserDeals) {
             }
             Value.HandPoints = HandPoints(Value.Keep, Unseen);
             Value.CribPoints = CribPoints(Value.Discard, Unseen);
-            Value.House = std::minmax(House[1], House[2]) == std::minmax(Six[First], Six[Second]);
             Values.push_back(Value);
         }
     }
     std::stable_sort(Values.begin(), Values.end(), [UserDeals](const auto &A, const auto &B) {
         return NetPoints(A, UserDeals) > NetPoints(B, UserDeals);
     });
+    return Values;
+}
+
+std::vector<LayAwayValue> AdviseLayAway(const int *Six, bool UserDeals) {
+    int House[3] = {};
+    HouseLayAwayFor(Six, UserDeals, House); // as if the house held them in the user's seat
+    std::vector<LayAwayValue> Values = RankLayAways(Six, UserDeals);
+    for (LayAwayValue &Value : Values) {
+        Value.House =
+            std::minmax(House[1], House[2]) == std::minmax(Value.Discard[1], Value.Discard[2]);
+    }
     return Values;
 }

@@ -20,3 +20,5 @@ long long NetPoints(const LayAwayValue &Value, bool UserDeals);
 // Six cards (Six positions 1 to 6, all different): the 15 lay-aways, best net first; ties keep
 // the order of the positions laid away, (1,2), (1,3) .. (5,6). Changes nothing of the game.
 std::vector<LayAwayValue> AdviseLayAway(const int *Six, bool UserDeals);
+// The same, without marking the house's choice: reads and writes no global (House stays false).
+std::vector<LayAwayValue> RankLayAways(const int *Six, bool UserDeals);

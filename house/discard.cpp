@@ -1,8 +1,10 @@
 #include "house/discard.h"
 
 #include "core/gamestate.h"
+#include "core/options.h"
 #include "display/layout.h"
 #include "display/pictures.h"
+#include "house/expert.h"
 #include "house/houseplay.h"
 #include "house/keep.h"
 #include "house/potential.h"
@@ -242,7 +244,12 @@ void DoLayAwayH() {
     WriteMessage(4, 1, XMsgB + 4, "HOUSE LAYS CARDS");
     ShowCursor();
     int CardsToLayArray[3] = {};
-    ChooseHouseLayCards(CardsToLayArray);
+    if (ThisSession.level == Level::Expert) {
+        ExpertLayAway(HouseCards, WhoDeals() == Dealer::House, HTotScore, PTotScore,
+                      CardsToLayArray);
+    } else {
+        ChooseHouseLayCards(CardsToLayArray);
+    }
     HideCursor();
     for (int k = 1; k <= 2; k++) {
         int Posn = 0;

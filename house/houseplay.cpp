@@ -1,33 +1,36 @@
 #include "house/houseplay.h"
 
 #include "core/gamestate.h"
+#include "core/options.h"
 #include "core/score.h"
 #include "core/show.h"
 #include "display/layout.h"
 #include "display/pictures.h"
+#include "house/expert.h"
+#include "house/seatview.h"
 #include "platform/graphics.h"
 #include "platform/system.h"
 #include "player/mouse.h"
 #include "rules/pegging.h"
 
-// The series as it would stand with Card played next.
-static int SeriesWith(int Card, int *Series) {
-    for (int i = 1; i <= NumCountEntries; i++) {
-        Series[i] = CountArray[i];
+// Series positions 1..NumEntries as they would stand with Card laid next, into Extended.
+static int SeriesWith(const int *Series, int NumEntries, int Card, int *Extended) {
+    for (int i = 1; i <= NumEntries; i++) {
+        Extended[i] = Series[i];
     }
-    Series[NumCountEntries + 1] = Card;
-    return NumCountEntries + 1;
+    Extended[NumEntries + 1] = Card;
+    return NumEntries + 1;
 }
 
 void TestPlayPairs(int Card, int *PairType) {
     int Series[9];
-    int NumEntries = SeriesWith(Card, Series);
+    int NumEntries = SeriesWith(CountArray, NumCountEntries, Card, Series);
     *PairType = SeriesPairType(Series, NumEntries);
 }
 
 void TestPlayRun(int Card, int *RunLength) {
     int Series[9];
-    int NumEntries = SeriesWith(Card, Series);
+    int NumEntries = SeriesWith(CountArray, NumCountEntries, Card, Series);
     *RunLength = SeriesRunLength(Series, NumEntries);
 }
 
@@ -46,48 +49,52 @@ static constexpr Preference Preferences[] = {
     {2, PairsOf, 3, 6},      {4, RunOf, 5, 5},  {3, RunOf, 4, 4}, {2, RunOf, 3, 3},
     {1, FifteenCount, 0, 2}, {1, PairsOf, 2, 2}};
 
-static int Forms(const Preference &Wanted, int Card, int PairType, int RunLength) {
+static int Forms(const Preference &Wanted, int Card, int Count, int PairType, int RunLength) {
     switch (Wanted.Kind) {
     case PairsOf:
         return PairType == Wanted.Size;
     case RunOf:
         return RunLength == Wanted.Size;
     case FifteenCount:
-        return CountTot + Convert10ToActualValue(Card) == 15;
+        return Count + Convert10ToActualValue(Card) == 15;
     }
     return 0;
 }
 
-void FindHCardToPlay(int *CardToPlay) {
-    *CardToPlay = 0;
-    int OptPlayScore = 0;
-    if (TNumHouseCards == 0) {
-        return;
-    }
-    for (int i = 1; i <= TNumHouseCards; i++) {
-        int Card = THouseCards[i];
-        int PairType, RunLength;
-        TestPlayPairs(Card, &PairType);
-        TestPlayRun(Card, &RunLength);
+int HouseCardChoice(const int *Cards, int NumCards, const int *Series, int NumEntries, int Count) {
+    int CardToPlay = 0, OptPlayScore = 0;
+    for (int i = 1; i <= NumCards; i++) {
+        int Card = Cards[i];
+        int Extended[9];
+        int NumExtended = SeriesWith(Series, NumEntries, Card, Extended);
+        int PairType = SeriesPairType(Extended, NumExtended);
+        int RunLength = SeriesRunLength(Extended, NumExtended);
         for (const Preference &Wanted : Preferences) {
-            if (NumCountEntries >= Wanted.MinEntries && Forms(Wanted, Card, PairType, RunLength) &&
-                Fits(Card) && OptPlayScore < Wanted.Level) {
-                *CardToPlay = i;
+            if (NumEntries >= Wanted.MinEntries &&
+                Forms(Wanted, Card, Count, PairType, RunLength) && FitsCount(Card, Count) &&
+                OptPlayScore < Wanted.Level) {
+                CardToPlay = i;
                 OptPlayScore = Wanted.Level;
             }
         }
     }
-    if (*CardToPlay != 0) {
-        return;
+    if (CardToPlay != 0) {
+        return CardToPlay;
     }
     int LargestValue = 0;
-    for (int i = 1; i <= TNumHouseCards; i++) {
-        int Value = Convert10ToActualValue(THouseCards[i]);
-        if (Fits(THouseCards[i]) && Value > LargestValue) {
-            *CardToPlay = i;
+    for (int i = 1; i <= NumCards; i++) {
+        int Value = Convert10ToActualValue(Cards[i]);
+        if (FitsCount(Cards[i], Count) && Value > LargestValue) {
+            CardToPlay = i;
             LargestValue = Value;
         }
     }
+    return CardToPlay;
+}
+
+void FindHCardToPlay(int *CardToPlay) {
+    *CardToPlay =
+        HouseCardChoice(THouseCards, TNumHouseCards, CountArray, NumCountEntries, CountTot);
 }
 
 // A grey line right of the new last back closes off the strip to clear. It stays between the
@@ -122,11 +129,21 @@ void EraseHUpdateCard(int CardToPlay) {
     AddCardToSeries(HouseSide, Card);
 }
 
+// The card the house lays at its level: the position in THouseCards, or 0 when none fits.
+static int ChooseHouseCard() {
+    if (ThisSession.level == Level::Expert) {
+        return ExpertCardToPlay(SeatViewOf(HouseSide), ExpertSeed());
+    }
+    int CardToPlay;
+    FindHCardToPlay(&CardToPlay);
+    return CardToPlay;
+}
+
 // Plays card after card as long as one fits.
 static void PlayWhileAnyFits() {
     int CardToPlay;
     do {
-        FindHCardToPlay(&CardToPlay);
+        CardToPlay = ChooseHouseCard();
         if (CardToPlay != 0) {
             EraseHUpdateCard(CardToPlay);
         }
@@ -137,36 +154,34 @@ static void PlayWhileAnyFits() {
 static void PlayOutBehindGo() {
     PlayWhileAnyFits();
     PlayerGo = 0;
-    if (CountTot == 31) {
-        UpdateScore(HouseSide, 2);
-    } else if (CountTot < 31) {
-        UpdateScore(HouseSide, 1);
-    }
+    ScoreSeriesEnd(HouseSide);
     ResetSeries();
     delay(500);
 }
 
-// The user has no cards left: the house plays all of its own, a new series whenever none fits,
-// and scores the last card.
+// The user has no cards left: the house plays all of its own, and scores each series it ends,
+// 2 at 31 and else 1 for the go, and then the last card. A series the player's last card left
+// where none of the house's fits is the player's go.
 static void PlayOutAlone() {
+    bool HouseLaidLast = false;
     while (TNumHouseCards > 0) {
-        int CardToPlay;
-        FindHCardToPlay(&CardToPlay);
+        int CardToPlay = ChooseHouseCard();
         if (CardToPlay == 0) {
-            ResetSeries(); // no points for a series nobody can go on with
+            ScoreSeriesEnd(HouseLaidLast ? HouseSide : PlayerSide);
+            ResetSeries();
         } else {
             EraseHUpdateCard(CardToPlay);
+            HouseLaidLast = true;
         }
     }
-    UpdateScore(HouseSide, CountTot == 31 ? 2 : 1);
+    ScoreSeriesEnd(HouseSide);
     delay(500);
 }
 
 // The normal exchange: one card, or go when none fits.
 static void PlayOneCard() {
     if (CountTot < 31) {
-        int CardToPlay;
-        FindHCardToPlay(&CardToPlay);
+        int CardToPlay = ChooseHouseCard();
         if (CardToPlay == 0) {
             WriteMessage(4, 1, XMsgB + 4, "    HOUSE GO");
             AttentionBeep();

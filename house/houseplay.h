@@ -2,6 +2,10 @@
 // The house's turn in the play and its choice of card.
 void DoHPlayCard();
 void FindHCardToPlay(int *CardToPlay);
+// The house's own choice for any cards (positions 1..NumCards) and series (positions
+// 1..NumEntries, counting Count): the position of the card to play, or 0 when none fits.
+// FindHCardToPlay asks it for THouseCards and the series in play; it reads no global.
+int HouseCardChoice(const int *Cards, int NumCards, const int *Series, int NumEntries, int Count);
 void TestPlayPairs(int Card, int *PairType);
 void TestPlayRun(int Card, int *RunLength);
 void EraseHUpdateCard(int CardToPlay);

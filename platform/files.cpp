@@ -2,6 +2,7 @@
 
 #include "platform/backend.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -66,29 +67,31 @@ int OpenOrdinary(const char *name, int flags) {
     return -1;
 }
 
-bool ReadAll(int fd, std::vector<unsigned char> &bytes, const char *name) {
-    bytes.clear();
-    unsigned char chunk[65536];
-    for (;;) {
-        const ssize_t got = pread(fd, chunk, sizeof chunk, static_cast<off_t>(bytes.size()));
+// The first Length bytes of the file, or all of it when it is shorter.
+bool ReadStart(int fd, size_t Length, std::vector<unsigned char> &bytes, const char *name) {
+    bytes.resize(Length);
+    size_t done = 0;
+    while (done < Length) {
+        const ssize_t got = pread(fd, bytes.data() + done, Length - done, static_cast<off_t>(done));
         if (got == 0) {
-            return true;
+            break;
         }
         if (got < 0 && errno != EINTR) {
             ReportError(name);
             return false;
         }
         if (got > 0) {
-            bytes.insert(bytes.end(), chunk, chunk + got);
+            done += static_cast<size_t>(got);
         }
     }
+    bytes.resize(done);
+    return true;
 }
 
-bool WriteAll(int fd, const std::vector<unsigned char> &bytes, const char *name) {
+bool WriteAt(int fd, const unsigned char *bytes, size_t length, off_t at, const char *name) {
     size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t put =
-            pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+    while (done < length) {
+        const ssize_t put = pwrite(fd, bytes + done, length - done, at + static_cast<off_t>(done));
         if (put < 0 && errno != EINTR) {
             ReportError(name);
             return false;
@@ -99,6 +102,99 @@ bool WriteAll(int fd, const std::vector<unsigned char> &bytes, const char *name)
     }
     return true;
 }
+
+bool WriteStart(int fd, const std::vector<unsigned char> &start, const char *name) {
+    return WriteAt(fd, start.data(), start.size(), 0, name);
+}
+
+// ---- what follows the start of a rewritten file, copied piece by piece from the old file to
+// the new one (as far further on as the new start is longer): only its data is copied, its holes
+// stay holes.
+
+// The next piece of data at or after From, up to End: [begin, stop). False when only holes are
+// left. Where the file system cannot tell its holes, all of it is taken as data.
+bool NextData([[maybe_unused]] int fd, off_t from, off_t end, off_t &begin, off_t &stop) {
+    begin = from;
+    stop = end;
+#ifdef SEEK_DATA
+    const off_t data = lseek(fd, from, SEEK_DATA);
+    if (data < 0 && errno == ENXIO) {
+        return false;
+    }
+    if (data >= 0) {
+        const off_t hole = lseek(fd, data, SEEK_HOLE);
+        begin = std::min(data, end);
+        stop = hole > data ? std::min(hole, end) : end;
+    }
+#endif
+    return begin < stop;
+}
+
+// Bytes At to Stop of From into To, Shift bytes further on.
+bool CopyPiece(int from, int to, off_t at, off_t stop, off_t shift, const char *name) {
+#ifdef __linux__
+    constexpr off_t MostAtOnce = 1 << 30;
+    // Done by the kernel (shared blocks, where the file system can) without passing through the
+    // process; where it cannot between these two files, the process copies below.
+    while (at < stop) {
+        off_t in = at, out = at + shift;
+        const ssize_t copied = copy_file_range(
+            from, &in, to, &out, static_cast<size_t>(std::min(stop - at, MostAtOnce)), 0);
+        if (copied == 0) {
+            return true; // the file ends sooner
+        }
+        if (copied > 0) {
+            at += copied;
+        } else if (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP) {
+            break;
+        } else if (errno != EINTR) {
+            ReportError(name);
+            return false;
+        }
+    }
+#endif
+    unsigned char piece[1 << 16];
+    while (at < stop) {
+        const ssize_t got =
+            pread(from, piece, static_cast<size_t>(std::min<off_t>(stop - at, sizeof piece)), at);
+        if (got == 0) {
+            return true;
+        }
+        if (got < 0 && errno != EINTR) {
+            ReportError(name);
+            return false;
+        }
+        if (got > 0) {
+            if (!WriteAt(to, piece, static_cast<size_t>(got), at + shift, name)) {
+                return false;
+            }
+            at += got;
+        }
+    }
+    return true;
+}
+
+// What follows the start of From, from Start to End, into To, Shift bytes further on; To then
+// ends as far after it as From does.
+bool CopyRest(int from, int to, off_t start, off_t end, off_t shift, const char *name) {
+    for (off_t at = start, begin, stop; at < end && NextData(from, at, end, begin, stop);
+         at = stop) {
+        if (!CopyPiece(from, to, begin, stop, shift, name)) {
+            return false;
+        }
+    }
+    return Succeeded(name, ftruncate(to, end + shift) == 0); // the holes at the end, too
+}
+
+// What a rewrite makes of the file: the new start, then the old file from RestAt (where the
+// start ended when it was read) to its end, at OldLength.
+struct NewContent {
+    std::vector<unsigned char> start;
+    off_t restAt, oldLength;
+    off_t Shift() const {
+        return static_cast<off_t>(start.size()) - restAt;
+    }
+};
 
 bool SameFile(const struct stat &a, const struct stat &b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
@@ -173,9 +269,11 @@ FileStatus Synced(const char *name) {
     return FileStatus::Done;
 }
 
-FileStatus RewriteInPlace(const char *name, int fd, const std::vector<unsigned char> &bytes) {
-    if (!WriteAll(fd, bytes, name) ||
-        !Succeeded(name, ftruncate(fd, static_cast<off_t>(bytes.size())) == 0) ||
+// The start is written over the old one; what follows it stays where it is (a start of another
+// length has nothing after it).
+FileStatus RewriteInPlace(const char *name, int fd, const NewContent &content) {
+    if (!WriteStart(fd, content.start, name) ||
+        !Succeeded(name, ftruncate(fd, content.oldLength + content.Shift()) == 0) ||
         !Succeeded(name, fsync(fd) == 0)) {
         return FileStatus::CannotClose;
     }
@@ -186,11 +284,11 @@ FileStatus RewriteInPlace(const char *name, int fd, const std::vector<unsigned c
 // of someone else's that a new file could not be given back), the file is written over; errno
 // says why.
 FileStatus FallBackInPlace(const char *name, const char *failure, int fd,
-                           const std::vector<unsigned char> &bytes) {
+                           const NewContent &content) {
     const std::string note =
         std::string(failure) + " (" + std::strerror(errno) + "): it is rewritten in place";
     Report(name, note.c_str());
-    return RewriteInPlace(name, fd, bytes);
+    return RewriteInPlace(name, fd, content);
 }
 
 // The new file gets the owner, group and mode of the old one; false when the user may not give
@@ -207,23 +305,26 @@ bool KeepOwnerAndMode(int out, const struct stat &old) {
     return fchmod(out, old.st_mode & 07777) == 0;
 }
 
-// The new file of a rewrite is named as mkstemp names it: the file's own name, a dot and six
-// letters or digits.
-constexpr const char *TempSuffix = ".XXXXXX";
+// The new file of a rewrite is named with a mark of the program's own that no person gives a
+// file, then the file's own name and six letters or digits as mkstemp makes them
+// (".cribbage-rewrite.TopTenC.dat.a1B2c3"): only such a name is ever taken for a leftover.
+constexpr const char *TempMark = ".cribbage-rewrite.";
+constexpr const char *TempRandom = "XXXXXX";
+
+std::string TempPrefix(const std::string &file) {
+    return TempMark + file + ".";
+}
 
 bool IsTempName(const char *entry, const std::string &file) {
-    const size_t length = file.size(), random = std::strlen(TempSuffix) - 1;
-    if (std::strncmp(entry, file.c_str(), length) != 0 || entry[length] != '.' ||
-        std::strlen(entry) != length + 1 + random) {
+    const std::string prefix = TempPrefix(file);
+    const size_t random = std::strlen(TempRandom);
+    if (std::strncmp(entry, prefix.c_str(), prefix.size()) != 0 ||
+        std::strlen(entry) != prefix.size() + random) {
         return false;
     }
-    for (size_t i = length + 1; i < length + 1 + random; ++i) {
-        const char c = entry[i];
-        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) {
-            return false;
-        }
-    }
-    return true;
+    return std::all_of(entry + prefix.size(), entry + prefix.size() + random, [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    });
 }
 
 // A rewrite killed before its rename (SIGKILL, a power cut) leaves its new file behind. Under
@@ -258,12 +359,11 @@ void SyncFolder(const std::string &folder) {
 // The new content goes to a file made new, for this rewrite alone, beside the file the name
 // leads to (through any link), reaches the disk and replaces the old file in one rename: a
 // failure at any step leaves the old file whole, and nothing that was already there is opened.
-FileStatus Replace(const char *name, const LockedFile &file,
-                   const std::vector<unsigned char> &bytes) {
+FileStatus Replace(const char *name, const LockedFile &file, const NewContent &content) {
     const int fd = file.fd;
     char *resolved = realpath(name, nullptr);
     if (resolved == nullptr) {
-        return FallBackInPlace(name, "the folder it is in cannot be told", fd, bytes);
+        return FallBackInPlace(name, "the folder it is in cannot be told", fd, content);
     }
     const std::string target = resolved;
     std::free(resolved);
@@ -273,18 +373,19 @@ FileStatus Replace(const char *name, const LockedFile &file,
         return FileStatus::CannotOpen;
     }
     const std::string folder = target.substr(0, target.rfind('/') + 1);
+    const std::string own = target.substr(folder.size());
     if (file.locked) {
-        RemoveLeftovers(folder, target.substr(folder.size()), old);
+        RemoveLeftovers(folder, own, old);
     }
     // A table with other names (a hard link kept as a backup elsewhere) keeps them all: a rename
     // would give the new content to this name alone.
     if (old.st_nlink > 1) {
-        return RewriteInPlace(name, fd, bytes);
+        return RewriteInPlace(name, fd, content);
     }
-    std::string temp = target + TempSuffix;
+    std::string temp = folder + TempPrefix(own) + TempRandom;
     const int out = mkstemp(temp.data());
     if (out < 0) {
-        return FallBackInPlace(name, "no new file can be made beside it", fd, bytes);
+        return FallBackInPlace(name, "no new file can be made beside it", fd, content);
     }
     if (!KeepOwnerAndMode(out, old)) {
         const int error = errno;
@@ -292,9 +393,11 @@ FileStatus Replace(const char *name, const LockedFile &file,
         unlink(temp.c_str());
         errno = error;
         return FallBackInPlace(name, "a new file cannot be given its owner, group and mode", fd,
-                               bytes);
+                               content);
     }
-    bool stored = WriteAll(out, bytes, name) && Succeeded(name, fsync(out) == 0);
+    bool stored = WriteStart(out, content.start, name) &&
+                  CopyRest(fd, out, content.restAt, content.oldLength, content.Shift(), name) &&
+                  Succeeded(name, fsync(out) == 0);
     stored = Succeeded(name, close(out) == 0) && stored;
     if (!stored || !Succeeded(name, rename(temp.c_str(), target.c_str()) == 0)) {
         unlink(temp.c_str());
@@ -359,31 +462,37 @@ bool CloseDataFile(DataFile *file) {
     return closed;
 }
 
-FileStatus ReadWholeDataFile(const char *name, std::vector<unsigned char> &bytes) {
+FileStatus ReadDataFileStart(const char *name, size_t Length, std::vector<unsigned char> &bytes) {
     DataFile *file = OpenDataFile(name);
     if (file == nullptr) {
         return FileStatus::CannotOpen;
     }
-    const bool read = ReadAll(file->fd, bytes, name);
+    const bool read = ReadStart(file->fd, Length, bytes, name);
     if (!CloseDataFile(file)) {
         return FileStatus::CannotClose;
     }
     return read ? FileStatus::Done : FileStatus::CannotOpen;
 }
 
-FileStatus RewriteDataFile(const char *name, FileUpdate Update) {
+FileStatus RewriteDataFile(const char *name, size_t Length, FileUpdate Update) {
     backend::RefreshFiles();
     const LockedFile file = OpenLocked(name);
     if (file.fd < 0) {
         return FileStatus::CannotOpen;
     }
     HoldSignals();
-    std::vector<unsigned char> bytes;
+    NewContent content;
+    struct stat old;
     FileStatus status = FileStatus::Done;
-    if (!ReadAll(file.fd, bytes, name)) {
+    if (!ReadStart(file.fd, Length, content.start, name) ||
+        !Succeeded(name, fstat(file.fd, &old) == 0)) {
         status = FileStatus::CannotOpen;
-    } else if (Update(bytes)) {
-        status = Replace(name, file, bytes);
+    } else {
+        content.restAt = static_cast<off_t>(content.start.size());
+        content.oldLength = old.st_size;
+        if (Update(content.start)) {
+            status = Replace(name, file, content);
+        }
     }
     if (close(file.fd) != 0 && status == FileStatus::Done) {
         ReportError(name);

@@ -4,6 +4,7 @@
 // copy of the program saved meanwhile. Every failure the system gives a reason for writes it
 // on stderr with the file's name ("TopTenC.dat: No space left on device"), beside the message
 // the program shows.
+#include <cstddef>
 #include <vector>
 
 struct DataFile; // a data file open for reading
@@ -20,19 +21,24 @@ bool CloseDataFile(DataFile *file);
 
 enum class FileStatus { Done, CannotOpen, CannotClose };
 
-// The whole of a data file, read as raw bytes.
-FileStatus ReadWholeDataFile(const char *name, std::vector<unsigned char> &bytes);
+// The first Length bytes of a data file (all of it when it is shorter), read as raw bytes:
+// what follows them is never read, however long the file.
+FileStatus ReadDataFileStart(const char *name, size_t Length, std::vector<unsigned char> &bytes);
 
-// The new content of a file from its content as it is now; false leaves the file as it is.
-using FileUpdate = bool (*)(std::vector<unsigned char> &bytes);
+// The new start of a file from its start as it is now; false leaves the file as it is. The start
+// may change its length only where nothing follows it (the whole file was read).
+using FileUpdate = bool (*)(std::vector<unsigned char> &start);
 
-// Rewrites an existing file that the user may write: under a lock that other copies of the
-// program respect, the file is read again, Update makes the new content and that replaces the
-// old, on disk before this returns. A link is followed and stays a link; owner, group and mode
-// are kept; a file with other names (hard links) is rewritten in place, so that every name
-// sees the new content, as is one that no new file can be made beside (said on stderr). What a
-// rewrite killed outright left beside the file is removed. Hang-ups and interrupts wait until
-// the rewrite is complete. CannotOpen (nothing changed) when the file cannot be opened for
-// writing, CannotClose when the new content could not be stored (the old content is then still
-// there, unless the file was rewritten in place).
-FileStatus RewriteDataFile(const char *name, FileUpdate Update);
+// Rewrites the first Length bytes of an existing file that the user may write: under a lock
+// that other copies of the program respect, they are read again, Update makes their new
+// content, and the file with the new start replaces the old, on disk before this returns.
+// Whatever follows them is kept as it was: copied piece by piece in a memory of fixed size, only
+// its data (its holes stay holes, so a sparse file stays sparse and takes no longer), or left in
+// place where the file is rewritten in place. A link is followed and stays a
+// link; owner, group and mode are kept; a file with other names (hard links) is rewritten in
+// place, so that every name sees the new content, as is one that no new file can be made
+// beside (said on stderr). What a rewrite killed outright left beside the file is removed.
+// Hang-ups and interrupts wait until the rewrite is complete. CannotOpen (nothing changed) when
+// the file cannot be opened for writing, CannotClose when the new content could not be stored
+// (the old content is then still there, unless the file was rewritten in place).
+FileStatus RewriteDataFile(const char *name, size_t Length, FileUpdate Update);

@@ -62,10 +62,13 @@ void PlayCard(int k, int Pause) {
     ShowCursor();
 }
 
-// With the computer out of cards, a series that none of the player's cards can join starts
-// again from 0, without points.
-void RestartSeriesIfStuck() {
+// With the computer out of cards, a series that none of the player's cards can join ends: the
+// side that laid its last card scores it (the player once it has laid a card in this call, 2 at
+// 31 and else 1 for the go; before, the computer's last card left it), then the count starts
+// again from 0.
+void RestartSeriesIfStuck(bool CardPlayed) {
     if (TNumHouseCards == 0 && TNumPlayerCards > 0 && CountTot > 0 && !AnyCardFits()) {
+        ScoreSeriesEnd(CardPlayed ? PlayerSide : HouseSide);
         HideCursor();
         ResetSeries();
         ShowCursor();
@@ -81,7 +84,7 @@ Closing ClosePlay(bool CardPlayed) {
         if (TNumPlayerCards != 0) {
             return Closing::No;
         }
-        UpdateScore(PlayerSide, CountTot == 31 ? 2 : 1);
+        ScoreSeriesEnd(PlayerSide);
         return Closing::Yes;
     }
     if (HouseGo == 1) {
@@ -145,7 +148,7 @@ void PlayCardP() {
 
     for (bool Done = false; !Done;) {
         TAdjustCardPosns();
-        RestartSeriesIfStuck();
+        RestartSeriesIfStuck(CardPlayed);
         delay(300);
 
         TableChoice Choice;

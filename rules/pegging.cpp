@@ -39,23 +39,40 @@ int SeriesRunLength(int *Series, int NumEntries) {
     return 0;
 }
 
+int PairPoints(int PairType) {
+    static constexpr int Points[] = {0, 0, 2, 6, 12}; // by pair type
+    return Points[PairType];
+}
+
+int CardPoints(int *Series, int NumEntries, int Count) {
+    return (Count == 15 ? FifteenPoints : 0) + PairPoints(SeriesPairType(Series, NumEntries)) +
+           SeriesRunLength(Series, NumEntries);
+}
+
+int SeriesEndPoints(int Count) {
+    return Count == 31 ? 2 : 1;
+}
+
+bool FitsCount(int Card, int Count) {
+    return Count + Convert10ToActualValue(Card) <= 31;
+}
+
 static int IsASide(int WhichPlayer) {
     return WhichPlayer == HouseSide || WhichPlayer == PlayerSide;
 }
 
 void TallyScore(int WhichPlayer) {
     if (CountTot == 15) {
-        UpdateScore(WhichPlayer, 2);
+        UpdateScore(WhichPlayer, FifteenPoints);
     }
     FindPlayPairs(WhichPlayer);
     FindPlayRun(WhichPlayer);
 }
 
 void FindPlayPairs(int WhichPlayer) {
-    static constexpr int PairPoints[] = {0, 0, 2, 6, 12}; // by pair type
     int PairType = SeriesPairType(CountArray, NumCountEntries);
     if (PairType != 0 && IsASide(WhichPlayer)) {
-        UpdateScore(WhichPlayer, PairPoints[PairType]);
+        UpdateScore(WhichPlayer, PairPoints(PairType));
     }
 }
 
@@ -67,15 +84,15 @@ void FindPlayRun(int WhichPlayer) {
 }
 
 bool Fits(int Card) {
-    return CountTot + Convert10ToActualValue(Card) <= 31;
+    return FitsCount(Card, CountTot);
+}
+
+void ScoreSeriesEnd(int WhichPlayer) {
+    UpdateScore(WhichPlayer, SeriesEndPoints(CountTot));
 }
 
 void BookKeepReached31() {
-    if (CountTot == 31) {
-        UpdateScore(PlayerSide, 2);
-    } else if (CountTot < 31) {
-        UpdateScore(PlayerSide, 1);
-    }
+    ScoreSeriesEnd(PlayerSide);
     HideCursor();
     ResetSeries();
     ShowCursor();

@@ -62,10 +62,10 @@ bool IsWholeTable(const std::vector<unsigned char> &bytes) {
     return bytes.size() >= TableSize;
 }
 
-// Reads the file into TopTen.
+// Reads the table into TopTen; what follows it in the file is not read.
 void ReadTopTenFile() {
     std::vector<unsigned char> bytes;
-    const FileStatus read = ReadWholeDataFile(TableFile(), bytes);
+    const FileStatus read = ReadDataFileStart(TableFile(), TableSize, bytes);
     if (read == FileStatus::CannotClose) {
         Fail(CloseFailure);
     }
@@ -93,7 +93,8 @@ char NewInitials[3];
 bool TableWasDamaged = false;
 
 // The new entry placed in the table as the file holds it now, which another copy of the
-// program may have changed since it was shown; whatever follows the table is kept.
+// program may have changed since it was shown; whatever follows the table is kept by the
+// rewrite.
 bool PlaceEntry(std::vector<unsigned char> &bytes) {
     TableWasDamaged = !IsWholeTable(bytes);
     if (TableWasDamaged) {
@@ -135,7 +136,7 @@ void DetermineIfInTopTen() {
     // No lock is held while the user types: the table is read again, under the lock, and the
     // entry placed in what it holds then.
     GetInitials(NewInitials);
-    const FileStatus written = RewriteDataFile(TableFile(), PlaceEntry);
+    const FileStatus written = RewriteDataFile(TableFile(), TableSize, PlaceEntry);
     if (written == FileStatus::CannotOpen) {
         Fail(OpenFailure);
     }

@@ -14,7 +14,7 @@ web_packages=(emscripten terser)
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   hershey-fonts-data
-  xvfb xauth xdotool imagemagick sox openbox
+  xvfb xauth xdotool imagemagick openbox x11-utils
   clang-14 libclang-rt-14-dev
   desktop-file-utils appstream lintian unzip reuse debootstrap
   googletest chromium chromium-driver python3-selenium
@@ -44,8 +44,11 @@ echo "Installing: ${missing[*]}"
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then
   if ! command -v sudo >/dev/null; then
+    # Named in full: after su - the current folder is root's own.
+    case $0 in */*) here=${0%/*} ;; *) here=. ;; esac
+    self=$(cd -- "$here" && pwd -P)/${0##*/}
     echo "setup.sh: installing packages needs root and there is no sudo: run" \
-         "'bash $0 ${1:-test}' as root (after su -), or install sudo and add yourself to its group" >&2
+         "'bash $self ${1:-test}' as root (after su -), or install sudo and add yourself to its group" >&2
     exit 1
   fi
   as_root=(sudo)

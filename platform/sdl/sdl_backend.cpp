@@ -13,12 +13,15 @@
 #include <SDL_opengl.h>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 
 #include <algorithm>
 #include <atomic>
@@ -86,19 +89,16 @@ void FillTone(void *, Uint8 *stream, int length) {
     }
 }
 
-// With stderr on /dev/null meanwhile: without a device, the sound libraries below SDL print
-// their errors there.
-SDL_AudioDeviceID OpenAudioDeviceQuietly(const SDL_AudioSpec &want, SDL_AudioSpec &have) {
+// Runs Open with stderr on /dev/null meanwhile: the libraries below SDL print there what is no
+// news to the user (no sound device, no display where none is named).
+template <typename Open> auto Quietly(Open open) {
     std::fflush(stderr);
     const int saved = dup(STDERR_FILENO);
-    const int null = open("/dev/null", O_WRONLY);
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     if (saved >= 0 && null >= 0) {
         dup2(null, STDERR_FILENO);
     }
-    SDL_AudioDeviceID device = 0;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    }
+    const auto result = open();
     if (saved >= 0 && null >= 0) {
         dup2(saved, STDERR_FILENO);
     }
@@ -107,7 +107,15 @@ SDL_AudioDeviceID OpenAudioDeviceQuietly(const SDL_AudioSpec &want, SDL_AudioSpe
             close(fd);
         }
     }
-    return device;
+    return result;
+}
+
+SDL_AudioDeviceID OpenAudioDeviceQuietly(const SDL_AudioSpec &want, SDL_AudioSpec &have) {
+    return Quietly([&] {
+        return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0
+                   ? SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0)
+                   : SDL_AudioDeviceID{0};
+    });
 }
 
 // One attempt per run: without a device the game plays silently, after one line saying so.
@@ -408,9 +416,6 @@ bool DrawsWithTheProcessor(SDL_Renderer *renderer) {
 }
 
 bool HardwareRendererMade() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        return false;
-    }
     SDL_Window *window = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                           ScreenWidth, ScreenHeight, SDL_WINDOW_HIDDEN);
     SDL_Renderer *renderer =
@@ -418,29 +423,68 @@ bool HardwareRendererMade() {
     return renderer != nullptr && !DrawsWithTheProcessor(renderer);
 }
 
-// Whether an accelerated renderer that draws with graphics hardware can be made, tried in a
-// child process first: under a memory limit Mesa's software GL crashes inside
+// How long the display has to answer: a display that accepts the connection and never answers
+// (a server that hangs) would otherwise keep the game from ever saying anything.
+constexpr int AnswerWithinSeconds = 5;
+
+enum class Probe { NoAnswer, Accelerated, Software };
+
+// Whether the display answers, and (when asked) whether an accelerated renderer that draws with
+// graphics hardware can be made, tried in a child process first: SDL waits for a display's
+// answer without end, and under a memory limit Mesa's software GL crashes inside
 // SDL_CreateRenderer instead of failing. One that draws with the processor all the same (Mesa's
 // llvmpipe, as under Xvfb) presents every cursor blink as a whole window, where SDL's software
-// renderer presents the cursor's cell.
-bool HardwareRendererWorks() {
+// renderer presents the cursor's cell. The child never outlives the game, however it ends.
+Probe ProbeDisplay(bool tryRenderer) {
+    int answered[2];
+    if (pipe2(answered, O_CLOEXEC) != 0) {
+        return Probe::Software;
+    }
     std::fflush(nullptr);
+    const pid_t parent = getpid();
     const pid_t child = fork();
     if (child == 0) {
-        const int null = open("/dev/null", O_WRONLY);
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent) {
+            _exit(1); // the game ended before the line above
+        }
+        const int null = ::open("/dev/null", O_WRONLY);
         dup2(null, STDOUT_FILENO);
         dup2(null, STDERR_FILENO);
         const rlimit noCoreFile{0, 0};
         setrlimit(RLIMIT_CORE, &noCoreFile);
-        _exit(HardwareRendererMade() ? 0 : 1);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            _exit(1);
+        }
+        const char answer = 'A';
+        const bool told = write(answered[1], &answer, 1) == 1;
+        _exit(told && tryRenderer && HardwareRendererMade() ? 0 : 1);
+    }
+    close(answered[1]);
+    if (child < 0) {
+        close(answered[0]);
+        return Probe::Software;
+    }
+    // Readable at the answer, or when the child ended without one.
+    pollfd answer{answered[0], POLLIN, 0};
+    int polled;
+    do {
+        polled = poll(&answer, 1, AnswerWithinSeconds * 1000);
+    } while (polled < 0 && errno == EINTR);
+    close(answered[0]);
+    if (polled == 0) {
+        kill(child, SIGKILL);
     }
     int status = 0;
-    while (child > 0 && waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR) {
-            return false;
-        }
+    pid_t waited;
+    do {
+        waited = waitpid(child, &status, 0);
+    } while (waited < 0 && errno == EINTR);
+    if (polled == 0) {
+        return Probe::NoAnswer;
     }
-    return child > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return waited == child && WIFEXITED(status) && WEXITSTATUS(status) == 0 ? Probe::Accelerated
+                                                                            : Probe::Software;
 }
 
 // Whether the user named something through an SDL hint or its environment variable.
@@ -463,11 +507,15 @@ bool ShowsNothing(const char *driver) {
 // one where it works and draws with the graphics hardware, or else the software one.
 enum class RendererChoice { Named, Accelerated, Software };
 
-RendererChoice ChooseRenderer() {
-    if (Named(SDL_HINT_RENDER_DRIVER)) {
-        return RendererChoice::Named;
+// The display the environment names, for a message.
+std::string DisplayName() {
+    for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char *name = std::getenv(variable);
+        if (name != nullptr && *name != '\0') {
+            return name;
+        }
     }
-    return HardwareRendererWorks() ? RendererChoice::Accelerated : RendererChoice::Software;
+    return "";
 }
 
 SDL_Renderer *CreateRenderer(RendererChoice choice) {
@@ -491,8 +539,19 @@ bool CreateWindow(std::string &why) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     // Closing the window is handled as it comes, not as a quit that follows it.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-    const RendererChoice renderer = ChooseRenderer(); // before this process opens the display
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    const bool named = Named(SDL_HINT_RENDER_DRIVER);
+    const Probe probe = ProbeDisplay(!named); // before this process opens the display
+    if (probe == Probe::NoAnswer) {
+        why = "the display " + DisplayName() + " does not answer (waited " +
+              std::to_string(AnswerWithinSeconds) + " seconds)";
+        return false;
+    }
+    const RendererChoice renderer = named                         ? RendererChoice::Named
+                                    : probe == Probe::Accelerated ? RendererChoice::Accelerated
+                                                                  : RendererChoice::Software;
+    // Where no display is named, what the video drivers print is only that they found none.
+    const auto initVideo = [] { return SDL_InitSubSystem(SDL_INIT_VIDEO); };
+    if ((DisplayName().empty() ? Quietly(initVideo) : initVideo()) != 0) {
         why = SDL_GetError();
         return false;
     }

@@ -11,9 +11,12 @@
   const ShippedFolder = '/shipped';  // what came with the page
   const StoredFolder = '/stored';    // kept in IndexedDB
   // The files the program rewrites (the top-ten tables of both levels and the settings), each
-  // with the shipped file that seeds it.
-  const KeptFiles = [['TopTenC.dat', 'TopTenC.dat'], ['TopTenX.dat', 'TopTenC.dat'],
-                     ['OptionsC.dat', 'OptionsC.dat']];
+  // with the shipped file that seeds it, the fewest bytes it is used with (a top-ten table is
+  // read as its first 60, textscreens/topten.cpp) and its name for the player.
+  const KeptFiles = [['TopTenC.dat', 'TopTenC.dat', 60, 'The top-ten table'],
+                     ['TopTenX.dat', 'TopTenC.dat', 60, "The expert's top-ten table"],
+                     ['OptionsC.dat', 'OptionsC.dat', 0, 'The settings file']];
+  const SetAside = '.set-aside-';  // the stored file kept under another name
   // What the page fetches, and where the program finds it; a .gz file is unpacked here.
   const DataFiles = [['CRDDKCRI.dat.gz', GameFolder + '/CRDDKCRI.dat'],
                      ['instrcr.dat.gz', GameFolder + '/instrcr.dat'],
@@ -256,8 +259,19 @@
       Module.removeRunDependency('data files');
     }, (error) => ended(1, 'the page could not load its data files (' + error.message + ')'));
   }
+  // A stored entry that cannot be made a file here (a record without contents) is noted, and
+  // the others are loaded all the same: the storage itself works.
+  const unreadable = new Set();
+  function loadEveryReadableEntry() {
+    const storeLocalEntry = IDBFS.storeLocalEntry;
+    IDBFS.storeLocalEntry = (path, entry, callback) => storeLocalEntry(path, entry, (error) => {
+      if (error) unreadable.add(path);
+      callback(null);
+    });
+  }
   function prepareFiles() {
     loadData();
+    loadEveryReadableEntry();
     FS.mkdir(StoredFolder);
     FS.mount(IDBFS, {}, StoredFolder);
     Module.addRunDependency('stored files');
@@ -269,11 +283,44 @@
       Module.removeRunDependency('stored files');
     });
   }
+  // Why a stored entry cannot be used, or '' when it can.
+  function unusable(stored, shortest) {
+    if (unreadable.has(stored)) return 'could not be read';
+    const stat = FS.stat(stored);
+    if (FS.isDir(stat.mode)) return 'was a folder, not a file';
+    if (!FS.isFile(stat.mode)) return 'was not a file';
+    if (stat.size === 0 && shortest > 0) return 'was empty';
+    if (stat.size < shortest) return `was cut short (${stat.size} bytes)`;
+    return '';
+  }
+  // Takes in the stored files; one that cannot be used is set aside (kept under another name,
+  // where it can be), the player is told why, and the program keeps the file it has: at the
+  // start, the shipped one.
   function takeStoredFiles() {
-    KeptFiles.forEach(([name]) => {
+    const told = [];
+    let setAside = false;
+    for (const kept of KeptFiles) {
+      const [name, shortest, said] = [kept[0], kept[2], kept[3]];
       const stored = StoredFolder + '/' + name;
-      if (exists(stored)) copy(stored, GameFolder + '/' + name);
-    });
+      if (!exists(stored) && !unreadable.has(stored)) continue;
+      const why = unusable(stored, shortest);
+      if (!why) {
+        copy(stored, GameFolder + '/' + name);
+        continue;
+      }
+      const what = said + ' kept in this browser ' + why;
+      unreadable.delete(stored);
+      const aside = name + SetAside + new Date().toISOString().replace(/:/g, '-');
+      try {
+        FS.rename(stored, StoredFolder + '/' + aside);
+        setAside = true;
+        told.push(`${what}: it is kept aside as ${aside}, and a new one is used.`);
+      } catch (e) {
+        told.push(`${what}: a new one is used.`);
+      }
+    }
+    if (setAside) syncfs(false);
+    if (told.length > 0) showStatus(told.join(' '));
   }
   function seedFiles() {
     KeptFiles.forEach(([name, seed]) => copy(ShippedFolder + '/' + seed, GameFolder + '/' + name));

@@ -122,6 +122,23 @@ TEST(Cribtool, RefusesBadInputWithOneLine) {
         {"play --series", "needs a value"},
         {"play --series \"TD\" --series \"5C\" 2D", "--series is given twice"},
         {"discard --dealer house --dealer player 2D 4H 6S 8C TD QH", "--dealer is given twice"},
+        {"discard --dealer house --level best 2D 4H 6S 8C TD QH", "--level takes standard|expert"},
+        {"play --level master 5D", "--level takes standard|expert"},
+        {"play --seed 3 5D", "for --level expert"},
+        {"play --level expert --starter 5D 5D", "5D is given twice"},
+        {"play --level expert --starter XX 5D", "unknown card"},
+        {"play --level expert --seed -4 5D", "--seed takes a whole number"},
+        {"play --level expert --series \"TD JS\" --seen \"2C 3C 4C 5C 6C 7C\" 5D",
+         "more than its 4"},
+        {"duel expert", "two levels"},
+        {"duel expert standard exact", "two levels"},
+        {"duel expert master", "unknown level \"master\""},
+        {"duel --games 0 expert standard", "--games takes a whole number of at least 1"},
+        {"duel --games 1x expert standard", "--games takes a whole number"},
+        {"duel --games 99999999999999999999 expert standard", "--games takes a whole number"},
+        {"duel --jobs 0 expert standard", "--jobs takes a whole number of at least 1"},
+        {"duel --seed -1 expert standard", "--seed takes a whole number"},
+        {"duel --tsv --csv expert standard", "unknown option --csv"},
         {"count 5D 5H 5C JS 5SSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSS",
          "unknown card \"5SSSSSSSSSSSSSSSSSSS...\""},
     };
@@ -193,7 +210,7 @@ TEST(Cribtool, HelpExplainsEveryCommand) {
     const Result General = RunTool("--help");
     EXPECT_EQ(General.Status, 0);
     EXPECT_EQ(General.Err, "");
-    for (const char *Command : {"count", "stats", "keep", "discard", "play", "advise"}) {
+    for (const char *Command : {"count", "stats", "keep", "discard", "play", "advise", "duel"}) {
         SCOPED_TRACE(Command);
         EXPECT_NE(General.Out.find(std::string("  ") + Command + " "), std::string::npos);
         const Result Help = RunTool(std::string(Command) + " --help");
@@ -309,7 +326,9 @@ TEST(Cribtool, AdvisesEveryLayAwayFromEveryShow) {
         const char *Six, *Dealer;
     } Cases[] = {{"5D 5H JC TS 2D 9C", "player"},
                  {"AD 2D 7H 7S QC KC", "house"},
-                 {"2D 4H 6S 8C TD QH", "house"}};
+                 {"2D 4H 6S 8C TD QH", "house"},
+                 // a kept four-card flush counts in the hand, not in a crib
+                 {"AS 3S 5S 7S 9S JS", "house"}};
     for (const auto &Case : Cases) {
         const std::string Args =
             std::string("advise --tsv --dealer ") + Case.Dealer + " " + Case.Six;
@@ -396,6 +415,108 @@ TEST(Cribtool, AdvisesForTheUsersOwnCribByDefault) {
     EXPECT_EQ(Given.Status, 0) << Given.Err;
     EXPECT_EQ(Given.Out, Dealing.Out);
     EXPECT_NE(Given.Out, RunTool("advise --dealer house 5D 5H JC TS 2D 9C").Out);
+}
+
+// The expert asked outside the game: its lay-away is the adviser's best for the seat, its card
+// the best of its search, with every card that fits valued.
+TEST(Cribtool, AnswersAsTheExpert) {
+    for (const char *Six : {"5D 5H JC TS 2D 9C", "2D 4H 6S 8C TD QH", "AD 2D 7H 7S QC KC"}) {
+        for (const char *Seat : {"house", "player"}) {
+            SCOPED_TRACE(std::string(Six) + " " + Seat);
+            const Result Discard =
+                RunTool(std::string("discard --level expert --dealer ") + Seat + " " + Six);
+            ASSERT_EQ(Discard.Status, 0) << Discard.Err;
+            // The adviser's seat is the user's: its dealer is the seat that holds the six.
+            const Result Advice =
+                RunTool(std::string("advise --tsv --dealer ") +
+                        (std::string(Seat) == "house" ? "player" : "house") + " " + Six);
+            const std::string Best = Advice.Out.substr(Advice.Out.find('\n') + 1);
+            EXPECT_EQ(Discard.Out, Best.substr(0, Best.find('\t')) + "\n");
+        }
+    }
+    // The other side has laid its four: the rest of the play is known, and valued exactly.
+    const Result Alone =
+        RunTool("play --level expert --series \"TD JS AH\" --seen \"2C 3C 4C\" 5D KC");
+    EXPECT_EQ(Alone.Status, 0) << Alone.Err;
+    EXPECT_EQ(Alone.Out, "2 KC\nKC +3.00\n5D +2.00\n");
+    const Result Go = RunTool("play --level expert --series \"TD JS 8H\" KC QD");
+    EXPECT_EQ(Go.Out, "0\n");
+    const std::string Lead = "play --level expert --starter 2C 5D 9C 4S 6H";
+    EXPECT_EQ(RunTool(Lead + " --seed 5").Out, RunTool(Lead + " --seed 5").Out);
+    const std::string Ranked = RunTool(Lead).Out;
+    EXPECT_EQ(std::count(Ranked.begin(), Ranked.end(), '\n'), 5) << "the choice, then four cards";
+}
+
+// The fields of one side's line of duel --tsv, by the header's names.
+std::vector<std::map<std::string, std::string>> DuelSides(const std::string &Args) {
+    const Result Run = RunTool("duel --tsv " + Args);
+    EXPECT_EQ(Run.Status, 0) << Run.Err;
+    std::istringstream In(Run.Out);
+    std::vector<std::string> Names;
+    std::vector<std::map<std::string, std::string>> Sides;
+    for (std::string Line; std::getline(In, Line);) {
+        std::vector<std::string> Fields;
+        std::istringstream Cells(Line);
+        for (std::string Cell; std::getline(Cells, Cell, '\t');) {
+            Fields.push_back(Cell);
+        }
+        if (Names.empty()) {
+            Names = Fields;
+            continue;
+        }
+        EXPECT_EQ(Fields.size(), Names.size()) << Line;
+        std::map<std::string, std::string> Side;
+        for (size_t i = 0; i < Fields.size() && i < Names.size(); i++) {
+            Side[Names[i]] = Fields[i];
+        }
+        Sides.push_back(Side);
+    }
+    EXPECT_EQ(Sides.size(), 2u) << Run.Out;
+    return Sides;
+}
+
+// Without the times, which vary from run to run.
+std::vector<std::map<std::string, std::string>>
+Untimed(std::vector<std::map<std::string, std::string>> Sides) {
+    for (auto &Side : Sides) {
+        Side.erase("mean_ms");
+        Side.erase("max_ms");
+    }
+    return Sides;
+}
+
+TEST(Cribtool, DuelRepeatsForItsSeedOnAnyNumberOfProcesses) {
+    const auto One = DuelSides("--games 12 --seed 9 --jobs 1 expert standard");
+    ASSERT_EQ(One.size(), 2u);
+    EXPECT_EQ(Untimed(DuelSides("--games 12 --seed 9 --jobs 3 expert standard")), Untimed(One));
+    EXPECT_NE(Untimed(DuelSides("--games 12 --seed 10 --jobs 1 expert standard")), Untimed(One));
+    EXPECT_EQ(One[0].at("level"), "expert");
+    EXPECT_EQ(One[1].at("level"), "standard");
+}
+
+TEST(Cribtool, DuelCountsAddUp) {
+    const auto Sides = DuelSides("--games 30 --seed 4 exact standard");
+    ASSERT_EQ(Sides.size(), 2u);
+    long long Wins = 0;
+    for (const auto &Side : Sides) {
+        SCOPED_TRACE(Side.at("side"));
+        EXPECT_EQ(Side.at("games"), "30");
+        Wins += std::stoll(Side.at("wins"));
+        EXPECT_LE(std::stoll(Side.at("skunks")), std::stoll(Side.at("wins")));
+        const double Share = std::stod(Side.at("share"));
+        EXPECT_LE(std::stod(Side.at("low")), Share);
+        EXPECT_GE(std::stod(Side.at("high")), Share);
+        for (const char *Phase :
+             {"dealer_pegging", "dealer_hand", "dealer_crib", "pone_pegging", "pone_hand"}) {
+            EXPECT_GT(std::stod(Side.at(Phase)), 0.5) << Phase;
+        }
+        EXPECT_GT(std::stoll(Side.at("decisions")), 30 * 8) << "a lay-away and cards each hand";
+    }
+    EXPECT_EQ(Wins, 30);
+    const Result Table = RunTool("duel --games 4 standard standard");
+    EXPECT_EQ(Table.Status, 0);
+    EXPECT_NE(Table.Out.find("A standard"), std::string::npos) << Table.Out;
+    EXPECT_NE(Table.Out.find("95% interval"), std::string::npos) << Table.Out;
 }
 
 } // namespace

@@ -247,6 +247,60 @@ TEST_F(TableScreen, InfoBoxRowsFillWithinTheirLines) {
     }
 }
 
+// Each caption of the information box stands at its own place, inside its own part; a button
+// pressed and let go writes its caption at that same place, and leaves the table as it was.
+TEST_F(TableScreen, InfoBoxCaptionsStandAtTheirPlaces) {
+    constexpr int NoButton = -1;
+    struct Caption {
+        const char *Text;
+        int x, y;                     // where the caption is written
+        int Left, Top, Right, Bottom; // inside its part's lines
+        int Button;
+    };
+    const Caption Captions[] = {
+        {"    CRIBBAGE    ", 37, 362, 34, 359, 162, 373, NoButton},
+        {" LAY AWAY CARDS ", 33, 378, 34, 375, 162, 389, LayAwayButton},
+        {" PLAY A CARD    ", 33, 394, 34, 391, 162, 405, PlayCardButton},
+        {" REARRANGE CARDS", 33, 410, 34, 407, 162, 421, RearrangeButton},
+        {" GO", 33, 426, 34, 423, 60, 437, GoButton},
+        {" SHOW", 61, 426, 62, 423, 108, 437, ShowButton},
+        {" MENU", 113, 426, 110, 423, 162, 437, MenuButton},
+    };
+    // The pixels of the part in the caption's colour, blue, as one string.
+    const auto BluePixels = [](const Caption &c) {
+        std::string Blue;
+        for (int y = yr + c.Top; y <= yr + c.Bottom; y++) {
+            for (int x = xr + c.Left; x <= xr + c.Right; x++) {
+                Blue += getpixel(x, y) == 1 ? '1' : '.';
+            }
+        }
+        return Blue;
+    };
+    for (const Caption &c : Captions) {
+        SCOPED_TRACE(c.Text);
+        const std::string Drawn = BluePixels(c);
+        const std::vector<unsigned char> Table = Screen();
+        std::string Pressed;
+        if (c.Button != NoButton) {
+            PressButton(static_cast<TableButton>(c.Button));
+            Pressed = BluePixels(c);
+            ReleaseButton(static_cast<TableButton>(c.Button));
+            EXPECT_EQ(Difference(Screen(), Table), "") << "the button let go";
+        }
+        cleardevice();
+        settextstyle(0, 0, 1);
+        setcolor(1);
+        outtextxy(xr + c.x, yr + c.y, c.Text);
+        const std::string Alone = BluePixels(c);
+        EXPECT_NE(Alone.find('1'), std::string::npos);
+        EXPECT_EQ(Drawn, Alone) << "the caption on the table";
+        if (c.Button != NoButton) {
+            EXPECT_EQ(Pressed, Alone) << "the caption of the pressed button";
+        }
+        DisplayCribbageScreen();
+    }
+}
+
 TEST_F(TableScreen, WriteMessageFillsTheMessageRow) {
     WriteMessage(4, 1, XMsgB + 4, "HOUSE LAYS CARDS");
     EXPECT_EQ(getpixel(XMsgB + 1, YMsgB + 1), 4);

@@ -16,10 +16,11 @@
 
 namespace fuzz {
 
-// Removed when the fuzzer ends; a crash leaves it, with the input that crashed saved elsewhere.
+// In the temporary folder (TMPDIR), removed when the fuzzer ends; a crash leaves it, with the
+// input that crashed saved elsewhere.
 inline void EnterOwnFolder() {
-    const char *base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : "/tmp";
-    static std::string folder = std::string(base) + "/cribbage-fuzz-XXXXXX";
+    static std::string folder =
+        (std::filesystem::temp_directory_path() / "cribbage-fuzz-XXXXXX").string();
     if (mkdtemp(folder.data()) == nullptr || chdir(folder.c_str()) != 0) {
         std::abort();
     }

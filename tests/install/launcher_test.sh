@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The installed launcher where a user meets trouble: two games started at the same instant on a
-# first run (a double click), a top-ten table that is a link to a place not there, HOME unset
-# or empty; and --help and --version, which make and copy nothing.
+# first run (a double click), a top-ten table or a data folder that is a link to a place not
+# there, HOME unset or empty, backslashes in HOME and XDG_DATA_HOME, no process to be had; and
+# --help and --version, which make and copy nothing.
 set -euo pipefail
 build=$1
 
@@ -100,6 +101,55 @@ grep -q "TopTenC.dat" "$work/err" || fail "dangling link: no word of the table: 
   fail "dangling link: the link was replaced"
 [ "$(ls -A "$folder")" = TopTenC.dat ] || fail "dangling link: the folder holds $(ls -A "$folder")"
 [ ! -e "$work/not-mounted" ] || fail "dangling link: made $work/not-mounted"
+
+# The data folder a link to a place not there: the link is kept, the message names the folder in
+# the launcher's own words, status 1, nothing is made.
+home=$work/linked-folder
+mkdir -p "$home/.local/share"
+ln -s "$work/not-mounted-folder" "$home/.local/share/cribbage"
+status=$(run "$work" HOME="$home")
+[ "$status" = 1 ] || fail "dangling folder: status $status: $(cat "$work/err")"
+grep -qF "the folder $home/.local/share/cribbage is a link to" "$work/err" ||
+  fail "dangling folder: not said so: $(cat "$work/err")"
+! grep -q "File exists" "$work/err" || fail "dangling folder: mkdir's message: $(cat "$work/err")"
+[ "$(readlink "$home/.local/share/cribbage")" = "$work/not-mounted-folder" ] ||
+  fail "dangling folder: the link was replaced"
+[ ! -e "$work/not-mounted-folder" ] || fail "dangling folder: made $work/not-mounted-folder"
+
+# A backslash in HOME or XDG_DATA_HOME is part of the path: the files go to that folder and
+# nowhere else (an echo would read "\c" as the end of its output, "\t" as a tab). Without a
+# display the game then stops with status 1, after the launcher has filled the folder.
+odd='a\cb\tc'
+for variable in HOME XDG_DATA_HOME; do
+  place=$work/backslash-$variable
+  mkdir -p "$place/$odd"
+  if [ "$variable" = HOME ]; then
+    status=$(run "$work" HOME="$place/$odd")
+    folder=$place/$odd/.local/share/cribbage
+  else
+    status=$(run "$work" HOME="$work/asking-$variable" XDG_DATA_HOME="$place/$odd")
+    folder=$place/$odd/cribbage
+  fi
+  [ "$status" = 1 ] || fail "backslash in $variable: status $status: $(cat "$work/err")"
+  [ "$(ls -A "$folder" | tr '\n' ' ')" = "CRDDKCRI.dat OptionsC.dat TopTenC.dat TopTenX.dat instrcr.dat " ] ||
+    fail "backslash in $variable: $folder holds $(ls -A "$folder" 2>&1)"
+  [ "$(ls -A "$place")" = "$odd" ] || fail "backslash in $variable: made $(ls -A "$place")"
+  [ ! -e "$work/asking-$variable" ] || fail "backslash in $variable: made its HOME"
+done
+
+# No process can be started (the limit on the user's processes reached): the launcher says so in
+# its own words, with status 1. Root is not held by that limit: the launcher runs as nobody.
+as_user=()
+[ "$(id -u)" != 0 ] || as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+chmod 755 "$work"
+status=0
+(cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY HOME="$work/limited" timeout 20 \
+   "${as_user[@]}" bash -c 'ulimit -u 1 && exec "$0"' "$launcher" \
+   </dev/null >"$work/out" 2>"$work/err") || status=$?
+[ "$status" = 1 ] || fail "process limit: status $status: $(cat "$work/err")"
+grep -q "^cribbage: no process can be started: the limit on your processes" "$work/err" ||
+  fail "process limit: not said so: $(cat "$work/err")"
+! grep -q "Cannot fork" "$work/err" || fail "process limit: the shell's message: $(cat "$work/err")"
 
 # The options reach the game: a level it does not know is refused by the game itself.
 home=$work/options

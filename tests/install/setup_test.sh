@@ -16,10 +16,15 @@ printf '#!/bin/sh\nexit 1\n' >"$bin/dpkg-query"
 printf '#!/bin/sh\ntouch "%s/apt-get-ran"\n' "$work" >"$bin/apt-get"
 chmod +x "$bin"/*
 
+# Started as the README says, from the top of the source tree: the command to run after su -
+# names setup.sh in full, since root's current folder is another.
 status=0
-PATH=$bin "$BASH" "$setup" play >"$work/out" 2>"$work/err" || status=$?
+top=$(cd "$(dirname "$setup")/.." && pwd -P)
+(cd "$top" && PATH=$bin "$BASH" tools/setup.sh play) >"$work/out" 2>"$work/err" || status=$?
 [ "$status" = 1 ] || fail "status $status: $(cat "$work/err")"
 grep -q "as root" "$work/err" && grep -q "install sudo" "$work/err" ||
   fail "the message does not say what to do: $(cat "$work/err")"
+grep -qF "'bash $top/tools/setup.sh play' as root (after su -)" "$work/err" ||
+  fail "the message does not name setup.sh in full: $(cat "$work/err")"
 [ ! -e "$work/apt-get-ran" ] || fail "apt-get was started"
 echo "PASS"

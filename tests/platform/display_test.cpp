@@ -1,23 +1,31 @@
-// The game where a window is hard to have: no display at all, a memory limit that breaks the
-// accelerated renderer, F11 on an X server without a window manager.
+// The game where a window is hard to have: no display at all, a display that never answers, a
+// memory limit that breaks the accelerated renderer, F11 on an X server without a window
+// manager.
 #include "platform/sdl/letterbox.h"
 #include "tests/support/folders.h"
 #include "tests/support/window.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -65,20 +73,28 @@ bool RunsAfter(pid_t game, std::chrono::milliseconds time) {
 }
 
 // The game started on a pseudo-terminal in a run folder of its own, with the display and video
-// driver the environment names (nullptr: not set).
+// driver the environment names (nullptr: not set); or, not OnTerminal, with no terminal at all
+// (as from a desktop's menu), its output dropped, so that no hang-up reaches what it leaves when
+// it ends.
 struct TerminalRun {
     support::RunFolder Folder;
     int Terminal = -1;
     pid_t Game = -1;
-    TerminalRun(const char *VideoDriver, const char *Display) {
-        Game = forkpty(&Terminal, nullptr, nullptr, nullptr);
+    TerminalRun(const char *VideoDriver, const char *Display, bool OnTerminal = true) {
+        Game = OnTerminal ? forkpty(&Terminal, nullptr, nullptr, nullptr) : fork();
         if (Game != 0) {
             return;
+        }
+        if (!OnTerminal) {
+            const int null = open("/dev/null", O_RDWR);
+            for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+                dup2(null, fd);
+            }
         }
         using Setting = std::pair<const char *, const char *>;
         for (const auto &[name, value] :
              {Setting{"SDL_VIDEODRIVER", VideoDriver}, Setting{"DISPLAY", Display},
-              Setting{"WAYLAND_DISPLAY", nullptr}}) {
+              Setting{"WAYLAND_DISPLAY", nullptr}, Setting{"XDG_RUNTIME_DIR", nullptr}}) {
             value != nullptr ? setenv(name, value, 1) : unsetenv(name);
         }
         setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -100,7 +116,8 @@ constexpr const char *KeyPrompt = "Press any key to halt:";
 
 // The game started from a terminal with no display (as over ssh or on a text console): unless
 // the user names SDL's video driver, it says it cannot open the screen, waits for a key and
-// ends with status 1.
+// ends with status 1. What SDL's drivers say about finding no display (as Wayland's
+// "XDG_RUNTIME_DIR is invalid or not set") is not printed before it.
 TEST(NoWindow, TheGraphicsMessageAKeyAndStatusOne) {
     struct Case {
         const char *What, *VideoDriver, *Display;
@@ -115,12 +132,156 @@ TEST(NoWindow, TheGraphicsMessageAKeyAndStatusOne) {
         TerminalRun run(c.VideoDriver, c.Display);
         ASSERT_GT(run.Game, 0);
         const std::string printed = ReadUntil(run.Terminal, KeyPrompt, std::chrono::seconds(20));
-        EXPECT_NE(printed.find(GraphicsMessage), std::string::npos) << printed;
+        EXPECT_EQ(printed.find(GraphicsMessage), 0u) << printed;
         ASSERT_NE(printed.find(KeyPrompt), std::string::npos) << printed;
         EXPECT_TRUE(RunsAfter(run.Game, std::chrono::milliseconds(300))) << "waits for the key";
         ASSERT_EQ(write(run.Terminal, "x", 1), 1);
         EXPECT_EQ(StatusWithin(run.Game, std::chrono::seconds(10)), 1);
         run.Game = -1;
+    }
+}
+
+// An X server of the test's own that accepts every connection and never answers (a server that
+// hangs): it listens on the display number's socket in the abstract namespace, where the X
+// library looks first, and holds the number's lock file, so that no other server takes it.
+class SilentXServer {
+  public:
+    SilentXServer() {
+        for (int number = 600 + getpid() % 1000; number < 2600 && Socket < 0; ++number) {
+            const std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
+            const int held = open(lock.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0444);
+            if (held < 0) {
+                continue;
+            }
+            const std::string pid = std::to_string(getpid());
+            const std::string text = std::string(10 - pid.size(), ' ') + pid + "\n";
+            const bool written = write(held, text.data(), text.size()) == ssize_t(text.size());
+            close(held);
+            const int listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            const std::string path = "/tmp/.X11-unix/X" + std::to_string(number);
+            std::copy(path.begin(), path.end(), address.sun_path + 1); // sun_path[0]: abstract
+            const auto length =
+                static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + path.size());
+            if (written && listener >= 0 &&
+                bind(listener, reinterpret_cast<const sockaddr *>(&address), length) == 0 &&
+                listen(listener, 16) == 0) {
+                Socket = listener;
+                Lock = lock;
+                Display = ":" + std::to_string(number);
+            } else {
+                if (listener >= 0) {
+                    close(listener);
+                }
+                unlink(lock.c_str());
+            }
+        }
+    }
+    ~SilentXServer() {
+        if (Socket >= 0) {
+            close(Socket);
+            unlink(Lock.c_str());
+        }
+    }
+    SilentXServer(const SilentXServer &) = delete;
+    SilentXServer &operator=(const SilentXServer &) = delete;
+    std::string Display; // empty when no number could be had
+  private:
+    int Socket = -1;
+    std::string Lock;
+};
+
+// The processes whose parent is the given one.
+std::vector<pid_t> ChildrenOf(pid_t parent) {
+    std::vector<pid_t> children;
+    for (const auto &entry : fs::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename();
+        if (name.find_first_not_of("0123456789") != std::string::npos) {
+            continue;
+        }
+        const std::string stat = support::ReadFile(entry.path() / "stat");
+        const size_t end = stat.rfind(')');
+        int ppid = 0;
+        if (end != std::string::npos &&
+            std::sscanf(stat.c_str() + end + 1, " %*c %d", &ppid) == 1 && ppid == parent) {
+            children.push_back(std::stoi(name));
+        }
+    }
+    return children;
+}
+
+// While this lives, the processes orphaned below this one (a child left behind by the game)
+// become this one's children, so that a test can see them; they are gone when it ends.
+class Subreaper {
+  public:
+    Subreaper() {
+        prctl(PR_SET_CHILD_SUBREAPER, 1);
+    }
+    ~Subreaper() {
+        for (const pid_t left : ChildrenOf(getpid())) {
+            kill(left, SIGKILL);
+            waitpid(left, nullptr, 0);
+        }
+        prctl(PR_SET_CHILD_SUBREAPER, 0);
+    }
+    Subreaper(const Subreaper &) = delete;
+    Subreaper &operator=(const Subreaper &) = delete;
+    // The processes left behind within the time: none once those that end have been reaped.
+    std::vector<pid_t> LeftAfter(std::chrono::milliseconds most) const {
+        const auto end = Clock::now() + most;
+        std::vector<pid_t> left;
+        do {
+            while (waitpid(-1, nullptr, WNOHANG) > 0) {
+            }
+            left = ChildrenOf(getpid());
+            if (!left.empty()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        } while (!left.empty() && Clock::now() < end);
+        return left;
+    }
+};
+
+// A display that accepts the connection and never answers: within a few seconds the game says it
+// cannot open the screen, waits for a key and ends with status 1; ended by a signal meanwhile, it
+// leaves no process behind (the child that tries the display first).
+TEST(NoWindow, ADisplayThatNeverAnswers) {
+    const SilentXServer server;
+    ASSERT_FALSE(server.Display.empty()) << "no display number could be had";
+    {
+        SCOPED_TRACE("waited for");
+        const Subreaper reaper;
+        TerminalRun run(nullptr, server.Display.c_str());
+        ASSERT_GT(run.Game, 0);
+        const std::string printed = ReadUntil(run.Terminal, KeyPrompt, std::chrono::seconds(20));
+        EXPECT_EQ(printed.find(std::string(GraphicsMessage) + "the display " + server.Display +
+                               " does not answer"),
+                  0u)
+            << printed;
+        ASSERT_NE(printed.find(KeyPrompt), std::string::npos) << printed;
+        ASSERT_EQ(write(run.Terminal, "x", 1), 1);
+        EXPECT_EQ(StatusWithin(run.Game, std::chrono::seconds(10)), 1);
+        run.Game = -1;
+        EXPECT_TRUE(reaper.LeftAfter(std::chrono::seconds(2)).empty()) << "a process was left";
+    }
+    {
+        SCOPED_TRACE("terminated");
+        const Subreaper reaper;
+        TerminalRun run(nullptr, server.Display.c_str(), false);
+        ASSERT_GT(run.Game, 0);
+        const auto end = Clock::now() + std::chrono::seconds(20);
+        while (ChildrenOf(run.Game).empty() && Clock::now() < end) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ASSERT_FALSE(ChildrenOf(run.Game).empty()) << "the game tried the display in no child";
+        ASSERT_EQ(kill(run.Game, SIGTERM), 0);
+        int status = 0;
+        ASSERT_EQ(waitpid(run.Game, &status, 0), run.Game);
+        run.Game = -1;
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+        EXPECT_TRUE(reaper.LeftAfter(std::chrono::seconds(5)).empty())
+            << "the child that tried the display outlived the game";
     }
 }
 
@@ -184,15 +345,16 @@ const char *Script = R"SH(
 cd "$1"
 if [ -n "$Manager" ]; then
   $Manager > manager.txt 2>&1 &
-  sleep 1
+  # A manager names itself on the root window once it manages the screen.
+  for try in $(seq 1 80); do
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' && break
+    sleep 0.25
+  done
 fi
 SDL_AUDIODRIVER=dummy sh -c "$Limit"' && exec "$0"' "$2" > out.txt 2> err.txt &
 pid=$!
 wid=$(timeout 20 xdotool search --sync --name '^Cribbage$' | head -1)
 [ -n "$wid" ] || { kill $pid; echo "no window" > status.txt; exit 1; }
-size() {
-  xdotool getwindowgeometry --shell "$wid" | sed -n 's/^WIDTH=//p;s/^HEIGHT=//p' | tr '\n' ' '
-}
 click() {
   set -- $1 $2 $(size)
   s=$(( $3 / 640 < $4 / 480 ? $3 / 640 : $4 / 480 ))
@@ -203,20 +365,27 @@ click() {
   sleep 0.15
   xdotool mouseup 1
 }
-sleep 1.5
+# The title page, in the frame and its title.
+title="0,240=AAAAAA 639,240=AAAAAA 196,313=FF5555"
+shot_when title $title
 xdotool windowfocus --sync "$wid"
-import -window "$wid" title.png
 for switch in $Switches; do
+  before=$(size)
   xdotool key F11
-  sleep 1
+  for try in $(seq 1 80); do
+    [ "$(size)" != "$before" ] && break
+    sleep 0.25
+  done
   size > "$switch.txt"
-  import -window "$wid" "$switch.png"
+  shot_when "$switch" $title
 done
 xdotool key space
-sleep 1
-import -window "$wid" menu.png
+shot_when menu 268,360=5555FF
 click 308 422 # EXIT GAME
-sleep 1
+for try in $(seq 1 80); do
+  kill -0 $pid 2>/dev/null || break
+  sleep 0.25
+done
 kill $pid 2>/dev/null
 wait $pid
 echo $? > status.txt

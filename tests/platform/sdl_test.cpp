@@ -1,4 +1,5 @@
-// The SDL backend itself, on SDL's dummy video and audio drivers, and its pure helpers.
+// The SDL backend itself, on SDL's dummy and offscreen video drivers and its dummy audio driver,
+// and its pure helpers.
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
@@ -9,6 +10,7 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -403,6 +405,68 @@ TEST(NoDisplay, InitgraphFailsAndTheConsoleUsesTheTerminal) {
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Graphics error: " + message + "\n");
     ASSERT_NE(std::freopen("/dev/null", "r", stdin), nullptr);
     EXPECT_EQ(getch(), 13); // no terminal to wait on
+}
+
+// What initgraph makes of SDL's drivers that show no window: "refused" with the graphics
+// message, or the name of the renderer it draws with. In a child process, each start its own.
+std::string GraphicsStartWith(const char *VideoDriver, const char *RenderDriver) {
+    int channel[2];
+    if (pipe(channel) != 0) {
+        return "no pipe";
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        VideoDriver ? setenv("SDL_VIDEODRIVER", VideoDriver, 1) : unsetenv("SDL_VIDEODRIVER");
+        RenderDriver ? setenv("SDL_RENDER_DRIVER", RenderDriver, 1) : unsetenv("SDL_RENDER_DRIVER");
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        int driver = DETECT, mode = 0;
+        initgraph(&driver, &mode, "");
+        const int result = graphresult();
+        std::string made = "refused: " + std::string(grapherrormsg(result));
+        SDL_Window *window = SDL_GetWindowFromID(1);
+        SDL_RendererInfo info{};
+        if (result == grOk) {
+            made = window != nullptr && SDL_GetRendererInfo(SDL_GetRenderer(window), &info) == 0
+                       ? info.name
+                       : "no renderer";
+        }
+        const bool sent =
+            write(channel[1], made.data(), made.size()) == static_cast<ssize_t>(made.size());
+        _exit(sent ? 0 : 1);
+    }
+    close(channel[1]);
+    std::string made;
+    char buffer[256];
+    for (ssize_t got; (got = read(channel[0], buffer, sizeof buffer)) > 0;) {
+        made.append(buffer, static_cast<size_t>(got));
+    }
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? made : "the child failed";
+}
+
+// Without a display SDL falls back to a driver that shows nothing: the game refuses it unless
+// the user named it. The renderer is the accelerated one where it draws with graphics
+// hardware, else SDL's software one (Mesa's llvmpipe behind "opengl" draws with the processor),
+// or the one the user names.
+TEST(NoDisplay, DriversThatShowNothingAndTheRendererChosen) {
+    const struct {
+        const char *What, *VideoDriver, *RenderDriver, *Made;
+    } Cases[] = {
+        {"nothing named", nullptr, nullptr,
+         "refused: Cannot open the graphics screen: no display found (SDL's \"offscreen\" video "
+         "driver would show nothing)"},
+        {"offscreen named", "offscreen", nullptr, "software"},
+        {"offscreen and opengl named", "offscreen", "opengl", "opengl"},
+        {"dummy named, which has no accelerated renderer", "dummy", nullptr, "software"},
+    };
+    for (const auto &c : Cases) {
+        EXPECT_EQ(GraphicsStartWith(c.VideoDriver, c.RenderDriver), c.Made) << c.What;
+    }
 }
 
 } // namespace

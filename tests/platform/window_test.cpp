@@ -13,24 +13,22 @@ namespace {
 namespace fs = std::filesystem;
 
 // Runs the demo under xvfb-run: a screenshot of the pattern, a click at window (400, 300), a
-// screenshot, PgDn, a screenshot of the text screen, Enter.
+// screenshot, PgDn, a screenshot of the text screen, Enter; each screenshot once the window
+// shows what it is taken for.
 const char *Script = R"(#!/bin/sh
 cd "$1"
 SDL_AUDIODRIVER=dummy "$2" > out.txt 2> err.txt &
 pid=$!
 wid=$(timeout 20 xdotool search --sync --name '^Cribbage$' | head -1)
 [ -n "$wid" ] || { kill $pid; echo "no window" > status.txt; exit 1; }
-sleep 1
-import -window "$wid" pattern.png
+shot_when pattern 5,5=0000AA 100,70=FFFF55 320,70=AA0000 500,190=FFFF55
 xdotool windowfocus --sync "$wid"
 xdotool mousemove --window "$wid" 400 300
 sleep 0.3
 xdotool click 1
-sleep 0.7
-import -window "$wid" clicked.png
+shot_when clicked 195,150=55FF55 201,155=FFFFFF
 xdotool key Next
-sleep 0.7
-import -window "$wid" text.png
+shot_when text 84,128=AA0000 89,152=AAAAAA
 xdotool key Return
 wait $pid
 echo $? > status.txt

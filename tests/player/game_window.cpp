@@ -62,7 +62,7 @@ while :; do
   esac
 done
 echo $winner > winner.txt
-import -window "$wid" nextgame.png
+shot_when nextgame 500,59=5555FF 518,59=5555FF 580,59=FFFF55 562,59=FFFF55
 menu_button
 until_shows 33 60 5555FF "menu over the play box"
 exit_item
@@ -78,22 +78,6 @@ pid=$!
 fail() { kill $pid 2>/dev/null; echo "$*" > status.txt; exit 1; }
 wid=$(timeout 20 xdotool search --sync --name '^Cribbage$' | head -1)
 [ -n "$wid" ] || fail "no window"
-# The colours of the table pixels given as x,y: RRGGBB, each followed by a blank.
-colours() {
-  import -window "$wid" shot.png
-  format=""
-  for point in "$@"; do
-    format="$format%[hex:u.p{$((${point%,*} * 2 + 1)),$((${point#*,} * 2 + 1))}] "
-  done
-  convert shot.png -format "$format" info:
-}
-until_shows() {
-  for i in $(seq 1 40); do
-    [ "$(colours "$1,$2")" = "$3 " ] && return
-    sleep 0.25
-  done
-  fail "no $4 on the screen after ten seconds"
-}
 click() {
   xdotool mousemove --window "$wid" $(($1 * 2 + 1)) $(($2 * 2 + 1)) click 1
   sleep 0.3

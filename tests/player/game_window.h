@@ -15,9 +15,9 @@
 namespace game_window {
 
 // The start of a script that reaches the menu on the title page with a key ($1 the run folder,
-// $2 the game; points are table pixels, which the window shows twice as big). Its helpers: fail
-// (the run ends with the reason in status.txt), colours of table pixels, until_shows (a wait for
-// a pixel's colour, ten seconds at most) and click (a press and its release at a table pixel).
+// $2 the game; points are table pixels, which the window shows twice as big). Besides the
+// helpers of every window script (tests/support/window.h), its fail also stops the game, and
+// click is a press and its release at a table pixel.
 extern const char *const ToTheMenu;
 
 // The end of a script at the congratulations screen: initials typed with real X11 key events,

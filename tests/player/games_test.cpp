@@ -6,8 +6,10 @@
 #include "tests/support/random.h"
 
 #include "core/gamestate.h"
+#include "core/options.h"
 #include "display/layout.h"
 #include "display/pictures.h"
+#include "house/advise.h"
 #include "platform/headless.h"
 #include "platform/system.h"
 #include "player/mouse.h"
@@ -603,15 +605,57 @@ void GameUser::TextModeStep() {
 struct GamesRun {
     std::map<std::string, int> Seen;
     int Games = 0;
+    std::vector<std::pair<unsigned long, unsigned>> Tones; // when, frequency
+    int ExpertLayAways = 0; // lay-aways of the house checked against the best net
 };
 
-GamesRun PlayGames(unsigned Seed, int Games) {
+// At the expert level the house's two crib cards are a lay-away of the best net for its six.
+class ExpertLayAwayCheck {
+  public:
+    explicit ExpertLayAwayCheck(int &Checked) : Checked_(Checked) {}
+    void Poll() {
+        if (NumCribCards != 2 || NumHouseCards != 4 ||
+            (CribCards[1] == Crib_[0] && CribCards[2] == Crib_[1])) {
+            return;
+        }
+        Crib_[0] = CribCards[1];
+        Crib_[1] = CribCards[2];
+        const int Six[7] = {
+            0,           HouseCards[1], HouseCards[2], HouseCards[3], HouseCards[4], CribCards[1],
+            CribCards[2]};
+        const bool HouseDealsHand = WhoDeals() == Dealer::House;
+        const std::vector<LayAwayValue> Values = RankLayAways(Six, HouseDealsHand);
+        for (const LayAwayValue &Value : Values) {
+            if (std::minmax(Value.Discard[1], Value.Discard[2]) ==
+                std::minmax(CribCards[1], CribCards[2])) {
+                EXPECT_EQ(NetPoints(Value, HouseDealsHand),
+                          NetPoints(Values.front(), HouseDealsHand))
+                    << "the house laid away no lay-away of the best net";
+            }
+        }
+        Checked_++;
+    }
+
+  private:
+    int &Checked_;
+    int Crib_[2] = {};
+};
+
+GamesRun PlayGames(unsigned Seed, int Games, Level AtLevel = Level::Standard) {
     headless::Reset();
     RunFolder folder;
     headless::SetEpochSeconds(1'700'000'000L + Seed * 7919L);
     headless::SetTimeLimitMs(6UL * 3600 * 1000);
     GameUser user(Seed, Games);
-    headless::SetPollCallback([&user] { user.Poll(); });
+    int ExpertLayAways = 0;
+    ExpertLayAwayCheck LayAways(ExpertLayAways);
+    headless::SetPollCallback([&] {
+        if (AtLevel == Level::Expert) { // chosen before NEW GAME, which takes it
+            GameOptions.level = ThisSession.level = Level::Expert;
+            LayAways.Poll();
+        }
+        user.Poll();
+    });
     headless::QueueKey(0, ' '); // the title page's key
     int status = -1;
     try {
@@ -637,7 +681,13 @@ GamesRun PlayGames(unsigned Seed, int Games) {
         EXPECT_EQ((setting - 1)->second, 2200)
             << "seed " << Seed << ": a tone of " << t.frequency << " Hz at " << t.startMs;
     }
-    return {user.Seen, user.GamesEnded};
+    GameOptions = Options{};
+    ThisSession = Session{};
+    std::vector<std::pair<unsigned long, unsigned>> Tones;
+    for (const auto &t : headless::Tones()) {
+        Tones.emplace_back(t.startMs, t.frequency);
+    }
+    return {user.Seen, user.GamesEnded, Tones, ExpertLayAways};
 }
 
 TEST(WholeGames, ScriptedUserPlaysThemToTheEndThroughEveryHotArea) {
@@ -699,6 +749,19 @@ TEST(WholeGames, ScriptedUserPlaysThemToTheEndThroughEveryHotArea) {
     for (const char *what : required) {
         EXPECT_GT(seen[what], 0) << "no game went through: " << what;
     }
+}
+
+TEST(WholeGames, AtTheExpertLevelAGameRepeatsForItsSeed) {
+    const GamesRun First = PlayGames(5, 1, Level::Expert);
+    EXPECT_GE(First.Games, 1);
+    EXPECT_GE(First.ExpertLayAways, 3) << "the house laid away by the best net in every hand";
+    EXPECT_GT(First.Seen.at("card played"), 0);
+    const GamesRun Again = PlayGames(5, 1, Level::Expert);
+    EXPECT_EQ(Again.Tones, First.Tones) << "the same seed, the same game, tone for tone";
+    EXPECT_EQ(Again.Seen, First.Seen);
+    const GamesRun Standard = PlayGames(5, 1);
+    EXPECT_EQ(Standard.ExpertLayAways, 0);
+    EXPECT_NE(Standard.Tones, First.Tones) << "the level changes the house's game";
 }
 
 } // namespace

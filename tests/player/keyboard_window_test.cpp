@@ -22,8 +22,14 @@ hinted=
 lay_away_button() {
   if [ -z "$hinted" ]; then
     press h
-    sleep 0.5
-    import -window "$wid" hint.png
+    # The frame shows on the left edge of the two cards it marks.
+    for try in $(seq 1 80); do
+      case "$(colours 223,390 239,390 255,390 271,390 287,390 303,390)" in
+        *FF55FF*) break ;;
+      esac
+      sleep 0.25
+    done
+    cp shot.png hint.png
     hinted=yes
   fi
   press l

@@ -120,6 +120,92 @@ TEST_F(Menu, AfterATextScreenTheTableIsGivenUpForTheTitlePage) {
     }
 }
 
+constexpr int Extended = 0, UpScan = 72, DownScan = 80, EnterKey = 13;
+constexpr int BottomRow = LevelChoice; // the last row of the menu
+
+// The keys that move the highlight down from no row onto Row.
+std::vector<int> DownTo(int Row) {
+    std::vector<int> Keys;
+    for (int r = 0; r <= Row; r++) {
+        Keys.insert(Keys.end(), {Extended, DownScan});
+    }
+    return Keys;
+}
+
+// Which rows of the menu show the yellow highlight.
+std::vector<int> HighlightedRows(int XMenu, int YMenu) {
+    std::vector<int> Rows;
+    for (int Row = NewGame; Row <= BottomRow; Row++) {
+        if (ColourAt(XMenu + 2, YMenu + Row * MenuDivision + 2) == 14) {
+            Rows.push_back(Row);
+        }
+    }
+    return Rows;
+}
+
+// Up from NEW GAME goes round to the bottom row; up again reaches EXIT GAME, which Enter then
+// chooses.
+TEST_F(Menu, UpFromNewGameWrapsToTheBottomRow) {
+    std::vector<int> Keys = DownTo(NewGame);
+    Keys.insert(Keys.end(), {Extended, UpScan});
+    Clicks.Keys(Keys, "down onto NEW GAME, then up");
+    std::vector<int> UpTo = {};
+    for (int Row = BottomRow; Row > Exit; Row--) {
+        UpTo.insert(UpTo.end(), {Extended, UpScan});
+    }
+    UpTo.push_back(EnterKey);
+    Clicks.Keys(UpTo, "up onto EXIT GAME, Enter", [] {
+        EXPECT_EQ(HighlightedRows(XPlayB, YPlayB + 17), std::vector<int>{BottomRow});
+    });
+    int Status = -1;
+    try {
+        OpenInGame();
+    } catch (const sys::ProgramExit &end) {
+        Status = end.status;
+    }
+    EXPECT_EQ(Status, 0) << "Enter chose EXIT GAME";
+}
+
+// Enter on the highlighted SOUND ON/OFF switches the sound, and the row is highlighted again
+// afterwards: a second Enter switches it back.
+TEST_F(Menu, TheHighlightComesBackToSoundOnOffAfterEnter) {
+    const int Before = Tone;
+    std::vector<int> Keys = DownTo(Sound);
+    Keys.push_back(EnterKey);
+    Clicks.Keys(Keys, "down onto SOUND ON/OFF, Enter");
+    Clicks.Keys({EnterKey}, "Enter again", [Before] {
+        EXPECT_NE(Tone, Before) << "the sound was switched";
+        EXPECT_EQ(HighlightedRows(XPlayB, YPlayB + 17), std::vector<int>{Sound});
+    });
+    Clicks.Keys({'M'}, "M closes the menu", [Before] { EXPECT_EQ(Tone, Before); });
+    OpenInGame();
+    EXPECT_TRUE(Screen() == Table) << "closing the menu did not restore the table";
+}
+
+// A text screen closes the menu: the menu shown after it has no row highlighted, and the first
+// Down reaches its top row, NEW GAME, again.
+TEST_F(Menu, TheHighlightStartsOverAfterATextScreen) {
+    std::vector<int> Keys = DownTo(BigWinners);
+    Keys.push_back(EnterKey);
+    bool Left = false;
+    Clicks.Observer = [&Left] {
+        if (!headless::InGraphicsMode() && !Left) {
+            Left = true;
+            headless::QueueKey(headless::NowMs(), EnterKey); // leaves the top ten
+        }
+    };
+    Clicks.Keys(Keys, "down onto BIG WINNERS, Enter");
+    Clicks.Keys({Extended, DownScan, EnterKey}, "Down and Enter after the text screen", [&Left] {
+        EXPECT_TRUE(Left) << "no text screen";
+        EXPECT_TRUE(HighlightedRows(xr + 268, yr + 350).empty());
+    });
+    OpenInGame();
+    EXPECT_EQ(NewSession, 1) << "NEW GAME chosen";
+    EXPECT_EQ(HighlightedRows(xr + 268, yr + 350), std::vector<int>{NewGame});
+    free(TempBuf);
+    TempBuf = nullptr;
+}
+
 // The wins go to the table of the session's level, whatever level is chosen for the next
 // session; the other table is left as it is.
 TEST_F(Menu, ExitGameEndsWithStatusZeroAndOffersTheWinsToTheTopTen) {

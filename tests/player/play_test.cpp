@@ -24,7 +24,8 @@ struct PlayCase {
     int HouseCards, HouseGoBefore;
     std::vector<Act> Acts;
     int Points, Count, Series31, CardsLeft, HouseGoAfter, PlayerGoAfter;
-    bool Declared; // the turn ended with the test for a winner
+    bool Declared;       // the turn ended with the test for a winner
+    int HousePoints = 0; // what the turn scored for the computer
 };
 
 const int K = 13, Q = 12, J = 11;
@@ -69,19 +70,59 @@ const PlayCase PlayCases[] = {
      0,
      0,
      true},
-    {"computer out of cards at 28: the ace, a restart without points, the five, last card 1",
+    {"computer out of cards at 28: the ace, the go 1 and a restart, the five, last card 1",
      {CardOf(K, Spades), CardOf(Q, Hearts), CardOf(8, Clubs)},
      {CardOf(5, Diamonds), CardOf(1, Hearts)},
      0,
      0,
      {{GoTarget, true}, {PlayTarget}, {1, true}, {2}, {1}, {PlayTarget}},
-     1,
+     2,
      5,
      1,
      0,
      0,
      0,
      true},
+    {"computer out of cards: 31 in the play-out scores 2, then the last card 1",
+     {CardOf(K, Spades), CardOf(Q, Hearts), CardOf(1, Clubs)},
+     {CardOf(10, Diamonds), CardOf(5, Diamonds)},
+     0,
+     0,
+     {{PlayTarget}, {1}, {PlayTarget, true}, {1}, {PlayTarget}},
+     3,
+     5,
+     1,
+     0,
+     0,
+     0,
+     true},
+    {"computer out of cards: the go in the play-out, a run, then the last card",
+     {CardOf(K, Spades), CardOf(Q, Hearts)},
+     {CardOf(9, Diamonds), CardOf(8, Diamonds), CardOf(9, Spades), CardOf(7, Clubs)},
+     0,
+     0,
+     {{PlayTarget}, {1}, {1}, {1}, {1}, {PlayTarget}},
+     5, // 9 (29): the go 1; 8 9 (17): no score; 7 (24): a run of three 3, last card 1
+     24,
+     1,
+     0,
+     0,
+     0,
+     true},
+    {"the computer's last card left 28: its go, then the player's cards and the last card",
+     {CardOf(K, Spades), CardOf(Q, Hearts), CardOf(8, Clubs)},
+     {CardOf(5, Diamonds), CardOf(6, Hearts)},
+     0,
+     0,
+     {{PlayTarget}, {1}, {1}, {PlayTarget}},
+     1,
+     11,
+     1,
+     0,
+     0,
+     0,
+     true,
+     1},
     {"computer out of cards: PLAY A CARD waits for every card; the last at 31 scores 2",
      {CardOf(K, Spades), CardOf(Q, Hearts), CardOf(1, Clubs)},
      {CardOf(10, Diamonds)},
@@ -207,6 +248,7 @@ TEST_P(PlayerPlay, TurnFollowsTheRulesOfThePlay) {
     }
     Run(DoPPlayCard);
     EXPECT_EQ(PTotScore - 130, c.Points);
+    EXPECT_EQ(HTotScore, c.HousePoints);
     EXPECT_EQ(CountTot, c.Count);
     EXPECT_EQ(Num31Cnts, c.Series31);
     EXPECT_EQ(TNumPlayerCards, c.CardsLeft);

@@ -13,28 +13,36 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// After the menu on the title page (game_window::ToTheMenu); every click is given time to be
-// answered.
+// After the menu on the title page (game_window::ToTheMenu); every click is answered before the
+// next: the page shown changes.
 const char *Clicks = R"SH(
-wait_click() {
-  click "$1" "$2"
-  sleep 0.3
+# A screenshot into NAME.png once the page's text differs from the shot PREVIOUS.png.
+shot_changed() {
+  for try in $(seq 1 80); do
+    import -window "$wid" "$1.png"
+    [ "$(compare -metric AE -extract 1024x576+144+144 "$1.png" "$2.png" null: 2>&1)" != 0 ] &&
+      return
+    sleep 0.25
+  done
+  fail "$1: the page did not change after twenty seconds"
 }
-wait_click 300 374  # INSTRUCTIONS
-until_shows 60 48 0000AA "instructions frame"
-sleep 0.5
-import -window "$wid" page1.png
-wait_click 320 300
-import -window "$wid" page2.png
-wait_click 320 60   # in the top quarter: back
-import -window "$wid" back.png
-for i in 1 2 3 4 5 6 7; do wait_click 320 300; done
-import -window "$wid" page8.png
-wait_click 320 300  # on the last page: leaves
+click 300 374  # INSTRUCTIONS
+shot_when page1 60,48=0000AA 210,73=AAAAAA  # the frame and the page's title
+click 320 300
+shot_changed page2 page1
+click 320 60   # in the top quarter: back
+shot_changed back page2
+cp back.png page.png
+for i in 1 2 3 4 5 6 7; do
+  click 320 300
+  shot_changed page8 page
+  cp page8.png page.png
+done
+click 320 300  # on the last page: leaves
 until_shows 268 360 5555FF "menu after the instructions"
-wait_click 300 390  # BIG WINNERS
+click 300 390  # BIG WINNERS
 until_shows 164 96 AA0000 "top-ten frame"
-wait_click 320 300
+click 320 300
 until_shows 268 360 5555FF "menu after BIG WINNERS"
 kill $pid
 echo ok > status.txt

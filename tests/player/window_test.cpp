@@ -33,37 +33,28 @@ click() {
   sleep 0.15
   xdotool mouseup 1
 }
-# A screenshot once the table pixel x, y shows the colour (or after ten seconds).
-shot() {
-  for i in $(seq 1 40); do
-    import -window "$wid" "$1.png"
-    [ "$(convert "$1.png" -format "%[hex:u.p{$(($2 * 2 + 1)),$(($3 * 2 + 1))}]" info:)" = "$4" ] && break
-    sleep 0.25
-  done
-  sleep 0.3
-}
-shot title 0 240 AAAAAA      # the table's frame
+shot_when title 0,240=AAAAAA         # the table's frame
 xdotool windowfocus --sync "$wid"
 xdotool key space
-shot menu 268 360 5555FF     # the menu's frame
-click 308 358                # NEW GAME
-shot deal 35 441 0000AA      # "   LAY CARDS   "
-click 98 382                 # LAY AWAY CARDS
-shot laying 35 376 FFFF55    # pressed
-click 231 400                # the first card
-sleep 0.6
-click 231 400                # and the one that took its place
-shot laid 395 400 00AAAA     # four cards left
-sleep 3                      # the starter, and the computer's lead if it has one
-click 98 398                 # PLAY A CARD
-sleep 0.6
-click 231 400                # the first card
-shot played 375 400 00AAAA   # three cards left
-click 98 398                 # PLAY A CARD ends the turn
-shot after 35 392 00AAAA     # released
-click 136 430                # MENU
-shot ingamemenu 33 60 5555FF # the menu over the play box
-click 73 99                  # EXIT GAME
+shot_when menu 268,360=5555FF        # the menu's frame
+click 308 358                        # NEW GAME
+shot_when deal 35,441=0000AA 410,400!=00AAAA 140,240!=00AAAA  # "   LAY CARDS   ", six cards, the crib
+click 98 382                         # LAY AWAY CARDS
+shot_when laying 35,376=FFFF55       # pressed
+click 231 400                        # the first card
+until_shows 410 400 00AAAA "five cards in the fan"
+click 231 400                        # and the one that took its place
+shot_when laid 395,400=00AAAA 375,400!=00AAAA 170,240!=00AAAA 35,376=00AAAA  # four cards left
+shot_when turn 35,441=0000AA 57,447=FFFFFF  # "  PLAY A CARD  ": after the starter and a lead
+click 98 398                         # PLAY A CARD
+until_shows 35 392 FFFF55 "PLAY A CARD pressed"
+click 231 400                        # the first card
+shot_when played 375,400=00AAAA 35,392=FFFF55  # three cards left
+click 98 398                         # PLAY A CARD ends the turn
+shot_when after 35,392=00AAAA        # released
+click 136 430                        # MENU
+shot_when ingamemenu 33,60=5555FF    # the menu over the play box
+click 73 99                          # EXIT GAME
 wait $pid
 echo $? > status.txt
 )SH";

@@ -16,13 +16,18 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <poll.h>
 #include <sched.h>
 #include <sys/file.h>
 #include <sys/inotify.h>
 #include <sys/mman.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,6 +35,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -254,7 +260,12 @@ Child Start(Path path, bool unprivileged, const Script &script = {},
         if (place.Enter && !place.Enter()) {
             _exit(CannotEnter);
         }
-        const Outcome outcome = RunTo(path, script);
+        Outcome outcome;
+        try {
+            outcome = RunTo(path, script);
+        } catch (...) { // such as std::bad_alloc: the child never goes on with the tests
+            _exit(5);
+        }
         const std::string report =
             Fields({std::to_string(outcome.Exited), std::to_string(outcome.Status), outcome.Screen,
                     outcome.Stderr, outcome.Level, place.Inspect ? place.Inspect() : ""});
@@ -271,6 +282,7 @@ struct ChildEnd {
     Outcome Run;
     std::string Inside;
     int Signal = 0, Status = -1;
+    long PeakKiB = 0; // the most memory it held at once
 };
 
 ChildEnd Finish(const Child &child) {
@@ -281,8 +293,10 @@ ChildEnd Finish(const Child &child) {
     }
     close(child.Report);
     int wstatus = 0;
-    waitpid(child.Pid, &wstatus, 0);
+    rusage usage{};
+    wait4(child.Pid, &wstatus, 0, &usage);
     ChildEnd end;
+    end.PeakKiB = usage.ru_maxrss;
     if (WIFSIGNALED(wstatus)) {
         end.Signal = WTERMSIG(wstatus);
     } else if (WIFEXITED(wstatus)) {
@@ -462,6 +476,19 @@ bool OtherGroupOfOurs(gid_t &group) {
 }
 
 gid_t SharedGroup;
+ino_t TargetBefore; // the linked table's file before the rewrite
+
+ino_t FileNumber(const char *name) {
+    struct stat status;
+    return stat(name, &status) == 0 ? status.st_ino : 0;
+}
+
+void ExpectMode(const char *name, uid_t owner, mode_t mode) {
+    struct stat status;
+    ASSERT_EQ(stat(name, &status), 0);
+    EXPECT_EQ(status.st_uid, owner);
+    EXPECT_EQ(status.st_mode & 07777, mode);
+}
 
 const std::string Victim = "not the table's\n";
 
@@ -540,6 +567,31 @@ const RewriteCase RewriteCases[] = {
          EXPECT_EQ(status.st_uid, geteuid());
          EXPECT_EQ(status.st_gid, SharedGroup) << "the table lost its group";
          EXPECT_EQ(status.st_mode & 07777, 0664u);
+     }},
+    {"a table with the set-user-ID, set-group-ID and sticky bits",
+     [] { return chmod(TopTen, 07644) == 0; }, false, 0, nullptr, TopTen,
+     [] { ExpectMode(TopTen, geteuid(), 07644); }},
+    {"another user's table the user may write, in a folder of the user's",
+     [] {
+         // The new file cannot be given back to root: it is removed, the table written over.
+         return geteuid() == 0 && GiveToRunner(".") && chmod(TopTen, 0666) == 0;
+     },
+     true, 0, nullptr, TopTen, [] { ExpectMode(TopTen, 0, 0666); },
+     "a new file cannot be given its owner, group and mode (Operation not permitted): it is "
+     "rewritten in place"},
+    {"a linked table whose own folder the user may write, the link's not",
+     [] {
+         fs::create_directory("real");
+         fs::rename(TopTen, "real/table.dat");
+         fs::create_symlink("real/table.dat", TopTen);
+         TargetBefore = FileNumber("real/table.dat");
+         return GiveToRunner("real") && GiveToRunner("real/table.dat") && chmod(".", 0555) == 0;
+     },
+     true, 0, nullptr, "real/table.dat",
+     [] {
+         EXPECT_TRUE(IsLink(TopTen)) << "the link was replaced";
+         EXPECT_NE(FileNumber("real/table.dat"), TargetBefore)
+             << "written over in place: no new file was made beside the link's target";
      }},
 };
 
@@ -653,7 +705,8 @@ TEST(DamagedSettings, EachGivesTheDefaultsOrWhatItHoldsAndNothingElseChanges) {
         othersAfter.erase(Settings);
         EXPECT_TRUE(othersAfter == others) << "another data file changed";
         for (const std::string &name : Listing()) {
-            EXPECT_EQ(name.rfind("OptionsC.dat.", 0), std::string::npos) << name << " was left";
+            EXPECT_EQ(name.rfind(".cribbage-rewrite.", 0), std::string::npos)
+                << name << " was left";
         }
     }
 }
@@ -881,21 +934,24 @@ TEST(OddTopTen, AFullDiskKeepsTheTableAndSaysWhy) {
     EXPECT_EQ(inside[1], std::string(before.begin(), before.end())) << "the table changed";
 }
 
+// The names of a rewrite's new tables begin so.
+constexpr const char *NewTable = ".cribbage-rewrite.TopTenC.dat.";
+
 // A session's run in a child process, sent the signal as soon as its new table is begun (a long
 // tail after the table makes the write take a while). Sent tells whether it was.
-ChildEnd SignalledAtTheNewTable(int sig, bool &sent) {
+ChildEnd SignalledAtTheNewTable(int sig, bool &sent, bool unprivileged = false) {
     sent = false;
     const int watch = inotify_init1(IN_CLOEXEC);
     if (watch < 0 || inotify_add_watch(watch, ".", IN_CREATE) < 0) {
         return {};
     }
-    const Child child = Start(Path::ExitGame, false);
+    const Child child = Start(Path::ExitGame, unprivileged);
     for (pollfd ready{watch, POLLIN, 0}; !sent && poll(&ready, 1, 30000) == 1;) {
         alignas(inotify_event) char events[4096];
         const ssize_t got = read(watch, events, sizeof events);
         for (ssize_t at = 0; at < got;) {
             const auto *event = reinterpret_cast<const inotify_event *>(events + at);
-            if (event->len > 0 && std::string(event->name).rfind("TopTenC.dat.", 0) == 0) {
+            if (event->len > 0 && std::string(event->name).rfind(NewTable, 0) == 0) {
                 sent = kill(child.Pid, sig) == 0;
             }
             at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
@@ -910,6 +966,21 @@ std::vector<unsigned char> LongTable(const support::RunFolder &folder) {
     table.resize(64 << 20, 'x');
     support::WriteBytes(TopTen, table);
     return table;
+}
+
+// The one name a rewrite killed outright (SIGKILL) leaves beside the names there before: its new
+// table. Empty, after a failure, when it left none or more.
+std::string LeftByAKilledRewrite(const std::set<std::string> &names, bool unprivileged = false) {
+    bool sent;
+    const ChildEnd killed = SignalledAtTheNewTable(SIGKILL, sent, unprivileged);
+    EXPECT_TRUE(sent) << "the new table was never begun";
+    EXPECT_EQ(killed.Signal, SIGKILL);
+    std::set<std::string> left = Listing();
+    for (const std::string &name : names) {
+        left.erase(name);
+    }
+    EXPECT_EQ(left.size(), 1u) << "the killed rewrite left no new table behind";
+    return left.size() == 1 ? *left.begin() : "";
 }
 
 // A hang-up, interrupt or terminate while the new table is written: the program finishes the
@@ -933,13 +1004,21 @@ TEST(OddTopTen, SignalsDuringTheWriteLoseNothing) {
 }
 
 // A rewrite killed outright leaves its new file behind; the next rewrite removes it, and only
-// it: names beside the table that look alike but are not its own stay.
+// it: names beside the table that look alike but are not its own stay, and so do the names a
+// person gives a copy (and older builds gave their new tables, which no one can tell apart).
 TEST(OddTopTen, TheNextRewriteRemovesWhatAKilledOneLeft) {
     support::RunFolder folder;
     const std::vector<unsigned char> table = LongTable(folder);
-    const std::string alike = "TopTenC.dat.";
+    const std::string alike = NewTable;
+    std::vector<std::string> kept;
     for (const char *tail : {"AAAAA", "AAAAAAA", "AA-AAA", "AAAAAA.old"}) {
-        support::WriteBytes(alike + tail, {'o', 'k'});
+        kept.push_back(alike + tail);
+    }
+    for (const char *copy : {"TopTenC.dat.backup", "TopTenC.dat.AAAAAA", "TopTenC.dat.old"}) {
+        kept.push_back(copy);
+    }
+    for (const std::string &name : kept) {
+        support::WriteBytes(name, {'o', 'k'});
     }
     fs::create_directory(alike + "BBBBBB");
     fs::create_symlink(alike + "AAAAA", alike + "CCCCCC");
@@ -949,21 +1028,17 @@ TEST(OddTopTen, TheNextRewriteRemovesWhatAKilledOneLeft) {
         ASSERT_EQ(chown((alike + "EEEEEE").c_str(), Nobody, NoGroup), 0);
     }
     const std::set<std::string> names = Listing();
-    bool sent;
-    const ChildEnd killed = SignalledAtTheNewTable(SIGKILL, sent);
-    ASSERT_TRUE(sent) << "the new table was never begun";
-    ASSERT_EQ(killed.Signal, SIGKILL);
-    std::set<std::string> left = Listing();
-    for (const std::string &name : names) {
-        left.erase(name);
-    }
-    ASSERT_EQ(left.size(), 1u) << "the killed rewrite left no new table behind";
+    const std::string left = LeftByAKilledRewrite(names);
+    ASSERT_FALSE(left.empty());
     ASSERT_EQ(support::ReadBytes(TopTen), table) << "the killed rewrite changed the table";
 
     const Outcome next = RunTo(Path::ExitGame);
     EXPECT_EQ(next.Status, 0);
-    EXPECT_EQ(Listing(), names) << "the leftover " << *left.begin()
+    EXPECT_EQ(Listing(), names) << "the leftover " << left
                                 << " is still there, or a look-alike was removed";
+    for (const std::string &name : kept) {
+        EXPECT_EQ(support::ReadBytes(name), (std::vector<unsigned char>{'o', 'k'})) << name;
+    }
     const std::vector<unsigned char> after = support::ReadBytes(TopTen);
     EXPECT_NE(after, table) << "the entry was not saved";
     for (const std::string &name : names) {
@@ -972,6 +1047,129 @@ TEST(OddTopTen, TheNextRewriteRemovesWhatAKilledOneLeft) {
         }
     }
     EXPECT_EQ(support::TopTenProblem(table, after, 0), "");
+}
+
+// A table followed by a tail of gigabytes that are nearly all holes (as `truncate -s 10G` makes
+// one): BIG WINNERS reads only the table, and a save copies only what the tail holds, in a
+// process whose address space is far smaller than the file. The saved file keeps every byte of
+// the tail and takes no more room on the disk than before.
+TEST(OddTopTen, AHugeSparseTableIsShownAndSavedInLittleMemory) {
+    support::RunFolder folder;
+    TableThatAnySessionEnters(folder);
+    constexpr off_t Size = off_t{4} << 30;
+    constexpr long MostKiB = 1 << 20; // 1 GiB
+    const std::pair<off_t, std::string> marks[] = {
+        {60, "right after"}, {off_t{1} << 20, "at 1 MiB"}, {Size - 4, "end."}};
+    const auto ReadAt = [](off_t at, size_t length) {
+        std::string bytes(length, '\0');
+        const int fd = open(TopTen, O_RDONLY | O_CLOEXEC);
+        const ssize_t got = pread(fd, bytes.data(), length, at);
+        close(fd);
+        bytes.resize(got > 0 ? static_cast<size_t>(got) : 0);
+        return bytes;
+    };
+    {
+        const int fd = open(TopTen, O_WRONLY | O_CLOEXEC);
+        for (const auto &[at, text] : marks) {
+            ASSERT_EQ(pwrite(fd, text.data(), text.size(), at), static_cast<ssize_t>(text.size()));
+        }
+        close(fd);
+    }
+    const std::string table = ReadAt(0, 60);
+    struct stat before;
+    ASSERT_EQ(stat(TopTen, &before), 0);
+    ASSERT_EQ(before.st_size, Size);
+    const std::set<std::string> names = Listing();
+    // Not under AddressSanitizer, whose shadow memory does not fit such a limit: there the
+    // memory the process held at its peak tells.
+    const Surroundings limited{[] {
+#if !defined(__SANITIZE_ADDRESS__)
+                                   const rlimit space{rlim_t{2} << 30, rlim_t{2} << 30};
+                                   return setrlimit(RLIMIT_AS, &space) == 0;
+#else
+                                   return true;
+#endif
+                               },
+                               nullptr};
+    for (const Path path : {Path::BigWinners, Path::ExitGame}) {
+        SCOPED_TRACE(path == Path::BigWinners ? "BIG WINNERS" : "EXIT GAME");
+        const ChildEnd end = Finish(Start(path, false, {}, limited));
+        EXPECT_EQ(end.Signal, 0) << "the program was ended by " << strsignal(end.Signal);
+        EXPECT_EQ(end.Status, 0) << "the run did not finish (5: it threw, as std::bad_alloc)";
+        EXPECT_EQ(end.Run.Status, 0) << end.Run.Screen << end.Run.Stderr;
+        EXPECT_LT(end.PeakKiB, MostKiB) << "the program held " << end.PeakKiB << " KiB";
+    }
+    struct stat after;
+    ASSERT_EQ(stat(TopTen, &after), 0);
+    EXPECT_EQ(after.st_size, Size);
+    for (const auto &[at, text] : marks) {
+        EXPECT_EQ(ReadAt(at, text.size()), text) << "the tail lost what it held at " << at;
+    }
+    const std::string saved = ReadAt(0, 60);
+    EXPECT_EQ(support::TopTenProblem({table.begin(), table.end()}, {saved.begin(), saved.end()}, 0),
+              "");
+    EXPECT_NE(saved, table) << "the entry was not saved";
+    EXPECT_LE(after.st_blocks, before.st_blocks + 64) << "the holes were filled in";
+    EXPECT_EQ(Listing(), names) << "a file was left behind";
+}
+
+// What a killed rewrite of the table's owner left is removed by the next rewrite, whoever makes
+// it: here the table and the leftover are another user's, and root saves.
+TEST(OddTopTen, TheOwnersLeftoverIsRemovedWhenAnotherUserSaves) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only root can run the program as another user";
+    }
+    support::RunFolder folder;
+    const std::vector<unsigned char> table = LongTable(folder);
+    ASSERT_TRUE(GiveToRunner(".") && GiveToRunner(TopTen));
+    const std::set<std::string> names = Listing();
+    const std::string left = LeftByAKilledRewrite(names, true);
+    ASSERT_FALSE(left.empty());
+    struct stat leftover;
+    ASSERT_EQ(lstat(left.c_str(), &leftover), 0);
+    ASSERT_EQ(leftover.st_uid, Nobody) << "the leftover is the table's owner's";
+
+    const Outcome next = RunTo(Path::ExitGame);
+    EXPECT_EQ(next.Status, 0) << next.Stderr;
+    EXPECT_EQ(Listing(), names) << "the owner's leftover " << left << " is still there";
+    EXPECT_EQ(support::TopTenProblem(table, support::ReadBytes(TopTen), 0), "");
+    ExpectMode(TopTen, Nobody, 0644);
+}
+
+// A file system that keeps no locks (flock fails with ENOLCK, as on some network file systems;
+// here a seccomp filter of the child's own makes it so): the rewrite goes on without one.
+bool NoLocksHere() {
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_flock, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOLCK),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{sizeof filter / sizeof filter[0], filter};
+    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+        prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
+        return false;
+    }
+    const int fd = open(TopTen, O_RDONLY | O_CLOEXEC);
+    const bool refused = flock(fd, LOCK_EX) != 0 && errno == ENOLCK;
+    close(fd);
+    return refused;
+}
+
+TEST(OddTopTen, WithoutLocksTheEntryIsSaved) {
+    support::RunFolder folder;
+    const std::vector<unsigned char> before = TableThatAnySessionEnters(folder);
+    const std::set<std::string> names = Listing();
+    const ChildEnd end = Finish(Start(Path::ExitGame, false, {}, {NoLocksHere, nullptr}));
+    if (end.Status == CannotEnter) {
+        GTEST_SKIP() << "no seccomp filter can be had here";
+    }
+    EXPECT_TRUE(end.Run.Exited);
+    EXPECT_EQ(end.Run.Status, 0) << end.Run.Screen << end.Run.Stderr;
+    const std::vector<unsigned char> after = support::ReadBytes(TopTen);
+    EXPECT_NE(after, before) << "the entry was not saved";
+    EXPECT_EQ(support::TopTenProblem(before, after, 0), "");
+    EXPECT_EQ(Listing(), names) << "a file was left behind";
 }
 
 // Another program damages or removes the table while the user types the initials: the program

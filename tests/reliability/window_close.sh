@@ -117,6 +117,6 @@ wait "$pid" || status=$?
 pid=
 [ "$status" -eq "$expected" ] || fail "exit status $status, not $expected: $(cat game.out)"
 [ "$(sha256sum "${files[@]}")" = "$before" ] || fail "a data file changed"
-leftover=$(compgen -G 'TopTenC.dat.*' || true)
+leftover=$(compgen -G '.cribbage-rewrite.*' || true)
 [ -z "$leftover" ] || fail "$leftover left behind"
 echo "passed ($wait): ended ${took} ms after the window was closed, status $expected, data files unchanged"

@@ -31,7 +31,7 @@ std::vector<Entry> Entries(const std::vector<unsigned char> &bytes) {
 std::string TopTenProblem(const std::vector<unsigned char> &before,
                           const std::vector<unsigned char> &after, int Won, const char *Initials) {
     for (const auto &item : fs::directory_iterator(".")) {
-        if (item.path().filename().string().rfind("TopTenC.dat.", 0) == 0) {
+        if (item.path().filename().string().rfind(".cribbage-rewrite.", 0) == 0) {
             return "the top-ten rewrite left " + item.path().filename().string() + " behind";
         }
     }

@@ -33,10 +33,74 @@ std::string ReadFile(const fs::path &file) {
     return text.str();
 }
 
+// Shell functions every window script may call once $wid names the program's window: they wait
+// for what the window shows instead of sleeping. A script may define its own fail.
+const char *const WindowHelpers = R"SH(
+fail() { echo "$*" > status.txt; exit 1; }
+# The window's size: WIDTH HEIGHT.
+size() {
+  xdotool getwindowgeometry --shell "$wid" | sed -n 's/^WIDTH=//p;s/^HEIGHT=//p' | tr '\n' ' '
+}
+# ImageMagick's format for the colours (RRGGBB and a blank each) of the table pixels given as
+# x,y, in a window of the size given first: the table scaled by the largest whole factor that
+# fits, centred.
+pixel_format() {
+  width=$1 height=$2
+  shift 2
+  s=$(( width / 640 < height / 480 ? width / 640 : height / 480 ))
+  for point in "$@"; do
+    printf '%%[hex:u.p{%d,%d}] ' $(( (width - 640 * s) / 2 + ${point%,*} * s + s / 2 )) \
+      $(( (height - 480 * s) / 2 + ${point#*,} * s + s / 2 ))
+  done
+}
+# The colours the window shows now at the table pixels given as x,y: RRGGBB, each followed by a
+# blank.
+colours() {
+  import -window "$wid" shot.png
+  convert shot.png -format "$(pixel_format $(size) "$@")" info:
+}
+# Takes screenshots into NAME.png until every condition holds, a condition being x,y=RRGGBB or
+# x,y!=RRGGBB for a table pixel; after twenty seconds the script fails, naming the shot.
+shot_when() {
+  name=$1
+  shift
+  conditions="$*"
+  points=
+  for condition in $conditions; do
+    point=${condition%%=*}
+    points="$points ${point%!}"
+  done
+  for try in $(seq 1 80); do
+    import -window "$wid" "$name.png"
+    set -- $(convert "$name.png" -format "$(pixel_format $(size) $points)" info:)
+    held=yes
+    for condition in $conditions; do
+      case $condition in
+        *!=*) [ "$1" != "${condition##*=}" ] || held=no ;;
+        *) [ "$1" = "${condition##*=}" ] || held=no ;;
+      esac
+      [ $# -gt 0 ] && shift
+    done
+    [ $held = yes ] && return
+    sleep 0.25
+  done
+  fail "$name: not $conditions after twenty seconds"
+}
+# Waits until the table pixel x, y shows the colour; after twenty seconds the script fails, naming
+# what was awaited.
+until_shows() {
+  for try in $(seq 1 80); do
+    [ "$(colours "$1,$2")" = "$3 " ] && return
+    sleep 0.25
+  done
+  fail "no $4 on the screen after twenty seconds"
+}
+)SH";
+
 int RunUnderXvfb(const std::string &Script, const fs::path &Dir, const std::string &Program,
                  int Seconds) {
     const fs::path script = Dir / "run.sh";
-    std::ofstream(script) << Script;
+    std::ofstream(script) << WindowHelpers << Script;
     const std::string command = "timeout " + std::to_string(Seconds) +
                                 " xvfb-run -a -s '-screen 0 1600x1200x24' sh '" + script.string() +
                                 "' '" + Dir.string() + "' '" + Program + "'";

@@ -16,7 +16,11 @@ std::string ReadFile(const std::filesystem::path &file); // empty when it cannot
 
 // Writes the script to Dir/run.sh and runs `sh run.sh Dir Program` under xvfb-run, on a
 // 1600 x 1200 screen where the window shows every pixel twice as wide and twice as high, for
-// Seconds at most. Returns the status std::system gives.
+// Seconds at most. Returns the status std::system gives. Once the script has set $wid to the
+// window, it may wait for what the window shows with the shell functions given to every script
+// (window.cpp): colours of table pixels, until_shows (a pixel's colour) and shot_when (a
+// screenshot once pixels show their colours), each failing the run after twenty seconds
+// through fail, which writes the reason to status.txt (a script may define its own).
 int RunUnderXvfb(const std::string &Script, const std::filesystem::path &Dir,
                  const std::string &Program, int Seconds = 120);
 

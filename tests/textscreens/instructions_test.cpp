@@ -83,12 +83,25 @@ TEST_F(InstructionsTest, TapsPageOnBackAndLeaveTheLastPage) {
         {"the right button does nothing", {{320, 300, 2}}, {Enter}, 1},
         {"a finger held a second pages once", {{320, 300, 1, 900}}, {Enter}, 20},
         {"a key still pages between taps", {LowTap}, {0, 81, Enter}, 39},
+        {"the quarter's last row pages back", {LowTap, LowTap, {320, 119}}, {Enter}, 20},
+        {"the row under the quarter pages on", {LowTap, LowTap, {320, 120}}, {Enter}, 58},
+        {"the top left corner pages back", {LowTap, LowTap, {0, 0}}, {Enter}, 20},
+        {"the bottom right corner pages on", {{639, 479}}, {Enter}, 20},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         Taps(c.taps, c.keys);
         EXPECT_EQ(Run(DisplayInstructions), -1);
         EXPECT_EQ(PageShown(CurrentScreen()), NamedPage(c.firstLine));
+    }
+
+    {
+        SCOPED_TRACE("a finger held on the last page: the screen is left once it is lifted");
+        const Tap held{320, 300, 1, 900};
+        const unsigned long lifted = headless::NowMs() + 8 * TapEveryMs + held.holdMs;
+        Taps(then(toLastPage, held));
+        EXPECT_EQ(Run(DisplayInstructions), -1);
+        EXPECT_GE(headless::NowMs(), lifted) << "left with the button still down";
     }
 
     SCOPED_TRACE("a press before the screen, released on it");

@@ -339,20 +339,27 @@ TEST_F(TopTenTest, FailedRewriteLeavesTheOldFileAsItWas) {
 }
 
 // What an earlier run that died may have left behind never blocks the rewrite: its new file is
-// removed, and names that only look like it are left as they are.
+// removed, and names that only look like it are left as they are, as is a copy a person made.
 TEST_F(TopTenTest, LeftoversOfAnEarlierRewriteAreNoObstacle) {
     WriteBytes("TopTenC.dat", Bytes(FreshTable));
     std::filesystem::create_directory("TopTenC.tmp");
-    WriteBytes("TopTenC.dat.AAAAAA", "left");
-    WriteBytes("TopTenC.dat.AAAAA", "kept");
+    WriteBytes(".cribbage-rewrite.TopTenC.dat.AAAAAA", "left");
+    const std::vector<std::string> kept = {".cribbage-rewrite.TopTenC.dat.AAAAA",
+                                           "TopTenC.dat.backup"};
+    for (const std::string &name : kept) {
+        WriteBytes(name, "kept");
+    }
     Keys(TypeABC);
     GamesWon = 3;
     ASSERT_EQ(Run(DetermineIfInTopTen), -1);
     EXPECT_EQ(Parse(ReadBytes("TopTenC.dat"))[0], (Entry{"ABC", 3}));
-    EXPECT_EQ(ReadBytes("TopTenC.dat.AAAAA"), "kept");
+    for (const std::string &name : kept) {
+        EXPECT_EQ(ReadBytes(name), "kept") << name;
+    }
     std::vector<std::string> names = FolderContents();
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"TopTenC.dat", "TopTenC.dat.AAAAA", "TopTenC.tmp"}));
+    EXPECT_EQ(names, (std::vector<std::string>{".cribbage-rewrite.TopTenC.dat.AAAAA", "TopTenC.dat",
+                                               "TopTenC.dat.backup", "TopTenC.tmp"}));
 }
 
 TEST_F(TopTenTest, MissingUnreadableOrShortFileEndsTheProgramAfterAKey) {

@@ -469,7 +469,8 @@ def phone(page, server, artifacts):
 def main():
     build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else 'build-web')
     artifacts = os.path.join(build, 'artifacts', 'app')
-    os.makedirs(artifacts, exist_ok=True)
+    shutil.rmtree(artifacts, ignore_errors=True)  # no picture of an earlier run stays
+    os.makedirs(artifacts)
     find('convert', 'CONVERT')
     site = os.path.join(build, 'site')
     host = tempfile.mkdtemp(prefix='cribbage-host-')  # a copy, for a new build on the host

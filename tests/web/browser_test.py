@@ -6,8 +6,8 @@ page through NEW GAME, a lay-away by a click and by a tap, the play up to the fi
 menu with BIG WINNERS, and EXIT GAME with initials typed into the top-ten editor; then the page
 is started again and BIG WINNERS must show those initials, and, where the page registers a
 service worker, again with the server stopped. Then two tabs of the page at the initials editor
-at once, which both keep their entries. Last, storage that refuses the new table, and a damaged
-table: their messages on the canvas and in the page. So that a session without a won game
+at once, which both keep their entries. Last, storage that refuses the new table (its messages
+on the canvas and in the page), and stored tables that are no tables, which the page sets aside. So that a session without a won game
 enters the table, the table kept in IndexedDB is first replaced by one whose last entries count
 -1 wins. A step an engine cannot take here is named with the reason, and what can be checked of
 it is.
@@ -26,6 +26,7 @@ import base64
 import functools
 import http.server
 import os
+import shutil
 import signal
 import socket
 import socketserver
@@ -176,13 +177,33 @@ class Page:
             except Exception as step_error:  # the page between two documents
                 error = step_error
             time.sleep(0.1)
-        self.fail(f'timed out waiting for {what}' + (f' ({error})' if error else ''))
+        self.fail(f'timed out waiting for {what}' + (f' ({error})' if error else '') +
+                  f'; the page: {self.state()}')
         if len(self.failures) == 1:
             self.shot('first-failure')
         return False
 
+    def state(self):
+        """What the document is, for a failure's message: its address, how far it loaded,
+        whether it has the canvas and whether the program runs, or why that cannot be told."""
+        try:
+            return self.js('''return JSON.stringify({
+                address: location.href, loaded: document.readyState, title: document.title,
+                canvas: document.getElementById('screen') !== null,
+                program: typeof Module === 'undefined' ? 'none' :
+                         Module.calledRun ? 'running' : 'starting',
+                text: document.body ? document.body.innerText.slice(0, 200) : ''});''')
+        except Exception as error:
+            return f'unknown ({type(error).__name__}: {error})'
+
     def shot(self, name):
-        data = self.js("return document.getElementById('screen').toDataURL('image/png');")
+        """The canvas as NAME.png; where the document has none, the failure says so instead."""
+        try:
+            data = self.js("return document.getElementById('screen').toDataURL('image/png');")
+        except Exception as error:
+            self.fail(f'no picture {name}: {type(error).__name__}: {error}; '
+                      f'the page: {self.state()}')
+            return
         with open(os.path.join(self.artifacts, name + '.png'), 'wb') as f:
             f.write(base64.b64decode(data.split(',', 1)[1]))
 
@@ -449,7 +470,12 @@ def session(page, url):
 def after_restart(page, entered_row):
     """Play again; the instructions paged with PgDn and PgUp; the stored table shows the new
     initials in BIG WINNERS."""
+    # The click on Play again starts a new document: one without the mark set here. A click that
+    # was lost and a start that stalls are told apart.
+    page.js('window.cribbageBeforeAgain = true;')
     page.press('again')
+    page.wait_for('a new document after Play again',
+                  lambda: page.js('return window.cribbageBeforeAgain === undefined;'))
     page.title_menu()
     page.click(INSTRUCTIONS_ON_TITLE)
     page.text_screen('the instructions')
@@ -563,18 +589,74 @@ def storage_fails(page):
                'the stored table is as it was')
 
 
-def damaged_table(page):
-    """A stored table cut short: EXIT GAME shows the fatal message, then the page shows it too."""
-    store_table(page, b'WEB\0\1\0')
-    page.reload()
-    page.title_menu()
-    page.click(EXIT_GAME_ON_TITLE)
-    page.text_screen('the fatal message')
-    page.shot('damaged-table')
-    page.keys(' ')
-    status, text = page.ended()
-    page.check('TopTenC.dat is damaged' in text, f'the page tells the fatal message: {text!r}')
-    page.check(status == 1, 'a fatal message ends with status 1')
+def plant_stored_record(page, mode, contents):
+    """Replaces what IndexedDB holds for the page with one record at the table's place, as
+    storage damaged outside the page leaves it (contents None: a record without any); the page
+    meets it at its next start. The database is the one the page's IDBFS keeps."""
+    ok = page.js_async('''const done = arguments[arguments.length - 1];
+        const [mode, contents] = arguments;
+        const open = indexedDB.open('/stored');
+        open.onerror = () => done(false);
+        open.onsuccess = () => {
+          const db = open.result;
+          const transaction = db.transaction(['FILE_DATA'], 'readwrite');
+          const store = transaction.objectStore('FILE_DATA');
+          store.clear();
+          const record = {timestamp: new Date(), mode: mode};
+          if (contents !== null) record.contents = new Uint8Array(contents);
+          store.put(record, '/stored/TopTenC.dat');
+          transaction.oncomplete = () => { db.close(); done(true); };
+          transaction.onerror = () => { db.close(); done(false); };
+        };''', mode, contents)
+    page.check(ok, 'the record was planted')
+
+
+def stored_keys(page):
+    return page.js_async('''const done = arguments[arguments.length - 1];
+        const open = indexedDB.open('/stored');
+        open.onerror = () => done(null);
+        open.onsuccess = () => {
+          const db = open.result;
+          const keys = db.transaction(['FILE_DATA']).objectStore('FILE_DATA').getAllKeys();
+          keys.onsuccess = () => { db.close(); done(keys.result); };
+          keys.onerror = () => { db.close(); done(null); };
+        };''')
+
+
+FOLDER_MODE, FILE_MODE = 0o40755, 0o100666
+SET_ASIDE = '/stored/TopTenC.dat.set-aside-'
+
+
+def unusable_stored_tables(page):
+    """A stored table that is no table: a folder, a record without contents, an empty file, one
+    cut short. Each start says so in the page's words with the true reason, sets the entry aside
+    under another name where it can be kept, and plays on a new table: BIG WINNERS shows it."""
+    cases = [('a folder', FOLDER_MODE, None, 'was a folder, not a file', True),
+             ('a record without contents', FILE_MODE, None, 'could not be read', False),
+             ('an empty file', FILE_MODE, [], 'was empty', True),
+             ('a table cut short', FILE_MODE, list(b'WEB\0\1'), 'was cut short (5 bytes)', True)]
+    for what, mode, contents, reason, kept in cases:
+        plant_stored_record(page, mode, contents)
+        page.reload()
+        page.wait_for(f'the title page with {what} stored', lambda: page.pixel(0, 240) == LIGHT_GREY)
+        status = page.text('status')
+        page.check(f'The top-ten table kept in this browser {reason}' in status
+                   and 'keeps no records' not in status, f'{what}: the page says {status!r}')
+        if kept:
+            page.check(f'kept aside as TopTenC.dat.set-aside-' in status,
+                       f'{what}: the page does not say where it is kept: {status!r}')
+            page.wait_for(f'{what} kept under another name', lambda: (
+                lambda keys: keys is not None and '/stored/TopTenC.dat' not in keys
+                and any(k.startswith(SET_ASIDE) for k in keys))(stored_keys(page)))
+        page.check(page.js("return Array.from(FS.readFile('/cribbage/TopTenC.dat'));")
+                   == page.js("return Array.from(FS.readFile('/shipped/TopTenC.dat'));"),
+                   f'{what}: the game plays on a new table')
+        page.title_menu()
+        page.click(BIG_WINNERS_ON_TITLE)
+        page.wait_for(f'BIG WINNERS with {what} stored', lambda: page.pixel(*TOP_TEN_FRAME) == RED)
+        page.shot('set-aside-' + what.replace(' ', '-'))
+        page.keys(Keys.ENTER)
+        page.wait_for('the menu again', lambda: page.pixel(268, 360) == LIGHT_BLUE)
 
 
 def offline_start(page, server, entered_row):
@@ -618,7 +700,8 @@ def check_console(page, where):
 def run(name, folder, artifacts):
     """The whole test in one engine; returns its page, with the failed checks and the steps
     the engine could not take."""
-    os.makedirs(artifacts, exist_ok=True)
+    shutil.rmtree(artifacts, ignore_errors=True)  # no picture of an earlier run stays
+    os.makedirs(artifacts)
     engine = engines.ENGINES[name](os.path.join(artifacts, 'browser.log'))
     server = Server(folder)
     page = Page(engine, artifacts)
@@ -630,14 +713,11 @@ def run(name, folder, artifacts):
         offline_start(page, server, entered_row)
         two_tabs(page, server.url)
         storage_fails(page)
-        damaged_table(page)
-        check_console(page, 'after the storage failed')
+        unusable_stored_tables(page)
+        check_console(page, 'after the storage failed and unusable tables were met')
     except Exception as error:  # a failed step, reported like a failed check
-        page.fail(f'{type(error).__name__}: {error}')
-        try:
-            page.shot('failure')
-        except Exception:
-            pass
+        page.fail(f'{type(error).__name__}: {error}; the page: {page.state()}')
+        page.shot('failure')
     finally:
         engine.quit()
         server.close()
