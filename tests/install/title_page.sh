@@ -8,10 +8,15 @@ title_page_shows() {
   local launcher=$1 picture=$2; shift 2
   "$@" bash -c '
     Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"$1.display" 2>/dev/null & server=$!
-    for attempt in $(seq 100); do
+    for attempt in $(seq 600); do
       grep -q "^[0-9]" "$1.display" && break
+      kill -0 $server 2>/dev/null || break
       sleep 0.1
     done
+    if ! grep -q "^[0-9]" "$1.display"; then
+      echo "the X server did not start (within a minute)" >&2
+      kill $server; exit 1
+    fi
     export DISPLAY=:$(head -n 1 "$1.display")
     "$0" & game=$!
     status=1
