@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The hint at the table (H): during the lay-away the two cards the adviser ranks first for the
 // six cards and this hand's dealer, during the play the card the house's own rule would play in

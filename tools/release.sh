@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Cribbage authors
+# SPDX-License-Identifier: MIT
+
 # Makes every artifact of this version in dist/: the source tarball, the Debian package built with
 # Debian's hardening flags (in build-release/), the web page's site folder as a zip, and
 # SHA256SUMS for the three. One line a step; the whole log is kept in build-release/release.log.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Cribbage authors
+# SPDX-License-Identifier: MIT
+
 # Sets everything up, builds into build/ and runs the whole test suite; then the same suite built
 # with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/, the fuzz targets for a
 # bounded time in build-fuzz/, the headless suites as wasm32 programs under Node in build-wasm/,

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Cribbage authors
+# SPDX-License-Identifier: MIT
+
 # Builds the game as a web page: build-web/site/ holds every file a web host serves (copy it to
 # any static host), and nothing of the build. Then serves that folder on http://127.0.0.1:$PORT/
 # (8000 unless PORT is set). With --build it only builds. The picture file, the instructions and

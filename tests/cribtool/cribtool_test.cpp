@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 // cribtool run as a user runs it: its output, its exit status and its complaints.
 #include "core/gamestate.h"
 #include "house/discard.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 // The hint at the table against `cribtool advise` run as a user runs it: H during the lay-away
 // frames the two cards of advise's first row, for either dealer.
 #include "core/cycle.h"

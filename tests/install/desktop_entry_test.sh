@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Cribbage authors
+# SPDX-License-Identifier: MIT
+
 # The desktop entry of an installation whose prefix holds a blank, a quote and a dollar sign:
 # desktop-file-validate finds it valid, and started as a desktop starts it (gio launch, GLib's own
 # reading of its Exec key) it brings up the installed game's title page.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Cribbage authors
+# SPDX-License-Identifier: MIT
+
 # The README's commands as the first ones on a fresh machine: in a fresh Debian root (debootstrap,
 # the release of this machine, its smallest variant, with git and nothing more), in a clone of
 # this checkout's commit under a folder whose name holds a blank, `bash tools/web.sh --build`

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Cribbage authors
+# SPDX-License-Identifier: MIT
+
 # Installs the build into a temporary prefix and starts the installed launcher under a virtual
 # X server with a temporary HOME: the launcher must make the player's folder, seed it with the
 # data files, keep a top-ten table that is already there, and the title page must show. Then

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Cribbage authors
+# SPDX-License-Identifier: MIT
+
 # The Debian package made with cpack from the build: what it holds and where, the desktop entry
 # and the AppStream metainfo validated as they are in the package, one version everywhere, the
 # square icons and the licences.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Cribbage authors
+# SPDX-License-Identifier: MIT
+
 # The artifacts tools/release.sh made in this checkout, taken as a user and a packager take them:
 # the sums check; lintian --pedantic finds no error and no warning in the package; every folder,
 # file and program of the three has its usual mode; the zip holds the web page with everything

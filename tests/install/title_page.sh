@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 the Cribbage authors
+# SPDX-License-Identifier: MIT
+
 # shellcheck shell=bash
 # Sourced by the install tests. `title_page_shows LAUNCHER PICTURE [COMMAND...]` starts a virtual
 # X server of its own (on a display it picks itself, so that tests running at the same time never

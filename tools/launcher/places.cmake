@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 the Cribbage authors
+# SPDX-License-Identifier: MIT
+
 # Run at install time: chooses the places of this installation and installs the launcher and the
 # desktop entry made for them. Set before: CRIBBAGE_PLAIN_LAYOUT, LAUNCHER_SOURCE (this folder)
 # and LAUNCHER_MADE (a folder of the build for the files made here).
