@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 // One piece of lay-away advice: the 15 lay-aways of six cards over every starter and crib.
 #include "bench/deals.h"
 #include "house/advise.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Fixed sets of dealt cards for the benchmarks, the same at every run.
 #include <algorithm>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 // The expert's two decisions: its lay-away, and its card at the lead of the play, where its
 // search is widest (four cards each, nothing laid yet), and later in the play.
 #include "bench/deals.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 // The house's two decisions: which two cards go to the crib, and which card to play.
 #include "bench/deals.h"
 #include "core/gamestate.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 // The show count of one hand: the detailed count the show table lists, the fast total alone
 // (one hand, and by a table of the kept four's starters), and the plain scorer as a yardstick.
 #include "bench/deals.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 // cribtool stats without the process around it: every hand, on every processor it may use
 // (taskset -c 0-3 gives it four).
 #include "tools/cribtool/stats.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #include "core/gamestate.h"
 #include "core/options.h"
 #include "core/tally.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The card model and every global that carries the game from one part of the program to
 // another. Card arrays are used from position 1, with a companion count; position 0 never holds

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // What the player chooses and what a session keeps, apart from the game's own globals. Each is a
 // small struct with its defaults, reset by assigning a fresh one.

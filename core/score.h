@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Score keeping on the peg board, and the tone signals.
 void UpdateScore(int WhichPlayer, int AddScore);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The geometry of the table, its frame and boxes, the title page.
 #include <cstdint>

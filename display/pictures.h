@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The picture file "CRDDKCRI.dat" and every card drawing.
 #include "platform/files.h"

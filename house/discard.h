@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The house's lay-away: which two of its six cards go to the crib.
 void DoLayAwayH();

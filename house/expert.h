@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The expert: the house's strong level, and the same judgement asked for any seat (a hint, a
 // tool). Every function here reads and writes no global of the game, so tools and threads may

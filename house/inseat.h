@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The house's own rules asked for cards in another seat, as tools and the adviser ask them: each
 // leaves every global of the game as it found it.

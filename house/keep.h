@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Keep evaluation: what four kept cards are worth on their own.
 void FindLayScore(int *TempArray, int *Lay2Array, int *LayScore);

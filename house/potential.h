@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Potential-run analysis of the spare cards at the lay-away.
 void Find2Pot(int *IrrelevantArray, int *NumIrrelevant, int *Is2Array, int *NumIs2);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // A small random generator of our own (SplitMix64): the same numbers from a seed on every
 // platform and with every C++ library, for the expert's samples and the tools' deals.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // What one side sees of the hand in play, as the expert's choices take it (house/expert.h).
 #include "house/expert.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // What each backend (SDL, headless or web) provides to the shared platform code. Exactly one
 // backend is linked into a program.

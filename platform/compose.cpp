@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #include "platform/console.h"
 #include "platform/font8x8.h"
 #include "platform/screen.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The text console: an 80 x 25 screen of character cells in text mode, and formatted output
 // and keys in every mode.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The game's data files. Every file the game reads or writes goes through these calls: they
 // never block on something that is no ordinary file, and a rewrite never loses what another

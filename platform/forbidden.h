@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The platform boundary, kept by the compiler. The build includes this header first in every
 // source of the game's folders (core/ rules/ house/ player/ display/ textscreens/), never in

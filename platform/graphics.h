@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The graphics screen: 640 x 480 pixels of 16 colour indexes (the standard 16-colour palette),
 // with the drawing calls the game makes. Coordinates are pixels, x right, y down; drawing

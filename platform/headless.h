@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Controls of the headless backend, for tests and tools: a virtual clock that every wait
 // advances at once, scripted input, a log of the tones and pictures of the screen.

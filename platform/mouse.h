@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The mouse driver, called the way a program calls the PC mouse driver: a service number in
 // ax, arguments and results in bx, cx and dx.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // What the drawing code and both backends share: the graphics framebuffer, the screen mode, the
 // palette and the composition of the picture a person sees. Not for game code.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The stroked font (font 1): line strokes in font units, y down. Capitals stand from y = -12 to
 // y = 9 (the baseline); every glyph lies within y = -16 .. 16.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Time, randomness and the end of the program. The game reaches the clock, sleep and random
 // numbers only through these, so the headless backend can run it on a virtual clock.

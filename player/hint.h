@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The hint at the table (H), for the turn that waits (player/turn.h):
 // - in the lay-away, the two cards the adviser ranks first for the six cards and this hand's

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The clickable rectangles of the player's fan, and rearranging the hand.
 #include "display/layout.h"

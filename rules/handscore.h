@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Hand scoring: the show count of four cards and the starter, with the detail the show table
 // lists.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Pegging: what each card of the play scores, and the end of a series.
 void TallyScore(int WhichPlayer);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The play of a hand off the table: who lays next, go, 31 and the last card, each card scored by
 // the game's own pegging rules (rules/pegging.h). The two sides are 0 and 1. Reads and writes no

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The show total alone: what CountShowHand returns, without the detail, for callers that count
 // a great many hands. Cards are 1..52, the four and the starter all different; WhichHand 2

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The top-ten winners: the file "TopTenC.dat", its two text screens and the initials editor.
 #include <cstdint>

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Cribbage authors
+# SPDX-License-Identifier: MIT
+
 # Configures and builds everything into build/ (the game, its data files in build/run/, tools,
 # tests and benchmarks).
 set -euo pipefail

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Cribbage authors
+# SPDX-License-Identifier: MIT
+
 # Sets up what playing needs, builds the game and its data files, and starts the game in its run
 # folder. One line per step; the whole log is kept in build/play.log.
 set -euo pipefail

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Cribbage authors
+# SPDX-License-Identifier: MIT
+
 # Installs the Debian packages that are missing: `setup.sh play` those that building and playing
 # the game need, `setup.sh web` those and what the web page is built with, `setup.sh release`
 # those and what tools/release.sh needs, and `setup.sh` (or `setup.sh test`) all of these and
@@ -16,7 +19,7 @@ test_packages=(
   hershey-fonts-data
   xvfb xauth xdotool imagemagick openbox x11-utils
   clang-14 libclang-rt-14-dev
-  desktop-file-utils appstream lintian unzip
+  desktop-file-utils appstream lintian unzip reuse debootstrap
   googletest chromium chromium-driver python3-selenium
   firefox-esr python3-websocket webkit2gtk-driver
 )

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 the Cribbage authors
+# SPDX-License-Identifier: MIT
+
 # shellcheck shell=bash disable=SC2154
 # Sourced by the scripts that print one short line a step: `step WHAT COMMAND...` runs the
 # command with its output appended to the file named by $log; on failure it shows the end of

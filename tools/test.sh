@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Cribbage authors
+# SPDX-License-Identifier: MIT
+
 # Sets everything up, builds into build/ and runs the whole test suite; then the same suite built
 # with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/, the fuzz targets for a
 # bounded time in build-fuzz/, the headless suites as wasm32 programs under Node in build-wasm/,
@@ -114,6 +117,12 @@ release_and_check() {
   bash tools/release.sh && bash tests/install/release_test.sh dist
 }
 stage release with_own_tmpdir run_one release_and_check
+
+# On request, the README's commands as the first ones in fresh Debian roots (debootstrap; it
+# downloads and installs a whole system twice).
+if [ -n "${CRIBBAGE_FRESH_DEBIAN:-}" ]; then
+  stage "fresh Debian" with_own_tmpdir run_one bash tests/install/fresh_debian_test.sh
+fi
 
 # The readers of the data files under libFuzzer, each for a bounded time from a fixed seed, in
 # folders of their own in memory (/dev/shm) where there is one.

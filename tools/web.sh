@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Cribbage authors
+# SPDX-License-Identifier: MIT
+
 # Builds the game as a web page: build-web/site/ holds every file a web host serves (copy it to
 # any static host), and nothing of the build. Then serves that folder on http://127.0.0.1:$PORT/
 # (8000 unless PORT is set). With --build it only builds. The picture file, the instructions and
@@ -7,7 +10,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh web
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+if [ ! -f build/CMakeCache.txt ]; then
+  # A build folder made here has no tests (their libraries are not installed yet); tools/test.sh
+  # adds them.
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCRIBBAGE_TESTS=OFF >/dev/null
+fi
 cmake --build build -j"$(nproc)" --target run_pictures run_instructions run_topten
 
 # Debian's emcc runs its JavaScript tools with the Node modules Debian installs.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Cribbage authors
+# SPDX-License-Identifier: MIT
+
 # What a top-ten table followed by a huge sparse tail (as `truncate -s 10G TopTenC.dat` makes
 # one) costs the game in its window: the time from the key to the table shown and the most
 # memory held, for BIG WINNERS and for a save at EXIT GAME (from the Enter after the initials to

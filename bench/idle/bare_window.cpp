@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 // The yardstick of the idle benchmark: a bare SDL window of the game's size at twice its pixels,
 // drawn once, then waiting for events until it is closed.
 #include <SDL.h>

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Cribbage authors
+# SPDX-License-Identifier: MIT
+
 # What the game costs while nobody touches it, in its window at twice its pixels on a virtual X
 # display, side by side with a bare SDL window: the share of one core the process used over a
 # span, on the title page, at the table (waiting for the lay-away), on the instructions and on

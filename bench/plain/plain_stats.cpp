@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 // The plain scorer over every hand on one core, printed as cribtool stats prints it:
 //   plain_stats [--crib]
 #include "bench/plain/plainscore.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #include "bench/plain/plainscore.h"
 
 int PlainScore(const int *Five, bool Crib) {

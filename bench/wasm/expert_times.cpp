@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 // The expert's decisions timed in the wasm32 build under Node, where Google Benchmark is not
 // built: every lay-away and every card of Hands hands played by two experts, from fixed deals.
 //   node expert_times.js [HANDS]

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 // Converts a Hershey font in the James Hurt format (.jhf, one glyph a line for ' ' .. '~') into
 // the C++ tables of platform/strokefont.h. Usage: jhf2cpp font.jhf output.cpp
 #include <cstdio>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 // The headless backend: a virtual clock that every wait advances at once, scripted input, a
 // tone log and PNG pictures of the screen.
 #include "platform/headless.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 // Where no libpng is built (wasm32, which has only the C and C++ libraries): the pictures as
 // PNG files whose image data is deflate's stored blocks, uncompressed. Every PNG reader reads
 // them; they only take more room.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Writes width x height 8-bit RGB pixels, row by row, as a PNG file; false if it could not.
 #include <string>

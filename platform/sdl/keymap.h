@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The console codes of the keys that type no text (printable characters come from SDL's text
 // input, letters and the space also from their keys). An extended key gives 0 and then its

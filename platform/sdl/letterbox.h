@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Where the picture stands in a window of any size: scaled by the largest whole factor that
 // fits (so every picture pixel is a square of the same size), centred, with a black border.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 // The SDL backend: the picture in a window scaled by whole pixels, the mouse and keyboard of
 // that window, the speaker as a square wave. Every wait sleeps until an event arrives or a
 // frame is due, so an idle game costs no CPU.

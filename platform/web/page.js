@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 // The page side of the web backend (run before the program starts): the canvas, pointer,
 // touch and keys, the tones, the program and the data files (fetched compressed, since many
 // hosts send .wasm and data files as they are) with the top-ten tables, the settings and the

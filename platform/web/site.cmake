@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 the Cribbage authors
+# SPDX-License-Identifier: MIT
+
 # Writes the site folder: exactly the files the page serves, from the linked program, the data
 # files of the native build and the page's sources. Run with -DPAGE (this folder), -DPROGRAM
 # (the folder with cribbage.js and cribbage.wasm), -DRUN (the data files), -DICONS,

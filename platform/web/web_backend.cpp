@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 // The web backend: the picture on the page's canvas, the mouse, touch and keyboard of that page
 // (a phone's keyboard while typed keys are awaited), the speaker as a Web Audio square wave, the
 // message line for screen readers, and the top-ten table kept in IndexedDB. Every wait

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Cribbage authors
+# SPDX-License-Identifier: MIT
+
 # boundary_test.sh CXX SOURCE_DIR OPTION...: each snippet below, compiled as a game source (the
 # given options), must fail with an error that names what it used, except the allowed one.
 set -uo pipefail

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // What the core tests share: a started table, text recognised on the screen, the tone log.
 #include "tests/support/screen.h"

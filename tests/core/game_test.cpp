@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 // Whole games through the main loop, the user's turns taken by a stand-in that clicks the real
 // buttons and cards by the rules of the lay-away and the play.
 #include "coretest.h"

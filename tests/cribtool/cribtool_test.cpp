@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 // cribtool run as a user runs it: its output, its exit status and its complaints.
 #include "core/gamestate.h"
 #include "core/record.h"
@@ -37,7 +40,8 @@ std::string ReadFile(const std::string &Path) {
 Result RunTool(const std::string &Args) {
     const std::string ErrPath =
         testing::TempDir() + "cribtool_stderr_" + std::to_string(getpid()) + ".txt";
-    FILE *Pipe = popen((std::string(CRIBTOOL) + " " + Args + " 2>" + ErrPath).c_str(), "r");
+    FILE *Pipe =
+        popen(("'" + std::string(CRIBTOOL) + "' " + Args + " 2>'" + ErrPath + "'").c_str(), "r");
     Result Run{-1, "", ""};
     if (Pipe == nullptr) {
         ADD_FAILURE() << "cannot start " << CRIBTOOL;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 // The hint at the table against `cribtool advise` run as a user runs it: H during the lay-away
 // frames the two cards of advise's first row and writes the nets of its first and second rows;
 // after one card laid away, the second card and the figures of the first two rows that lay that
@@ -37,7 +40,8 @@ struct AdviceRow {
 // The rows of `cribtool advise --tsv`, best first.
 std::vector<AdviceRow> Advised(const std::string &Dealer, const std::string &Six) {
     FILE *Pipe = popen(
-        (std::string(CRIBTOOL) + " advise --tsv --dealer " + Dealer + " " + Six).c_str(), "r");
+        ("'" + std::string(CRIBTOOL) + "' advise --tsv --dealer " + Dealer + " " + Six).c_str(),
+        "r");
     if (Pipe == nullptr) {
         ADD_FAILURE() << "cannot start " << CRIBTOOL;
         return {};

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // What the display tests share: a started table with the picture file open, screen snapshots,
 // pictures compared with what the screen shows.

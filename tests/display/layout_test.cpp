@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 // The table's geometry, its frame and boxes, the clearing of the cards, the title page.
 #include "displaytest.h"
 

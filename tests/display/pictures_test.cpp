@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 // The picture file, its art, and the drawing of cards, hands and the peg board.
 #include "displaytest.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 // The show table: its columns and sections, and the area it covers put back.
 #include "displaytest.h"
 

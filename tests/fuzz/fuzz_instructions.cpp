@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 // The instructions viewer on any text: every page is shown inside its frame, whatever bytes the
 // file holds, and nothing is written outside the text's place.
 #include "fuzz_support.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 // The settings reader and its rewrite on any file content: the options read are among the
 // known ones; a file that is not a settings file of the game is never written; one that is gets
 // the new level and keeps every other line in its order.

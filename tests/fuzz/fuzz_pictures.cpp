@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 // The picture loaders and every card drawing on any picture file, through the program's own
 // path: the start with its resident pictures, the title page, NEW GAME (board, deal), LAY AWAY
 // CARDS and a card (strips), the show table, the menu and EXIT GAME. The program must end with

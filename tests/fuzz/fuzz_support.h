@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // What the fuzz targets share: a folder of their own as the current folder, the program's state
 // fresh for each input, and a failed property reported as a crash the fuzzer keeps.

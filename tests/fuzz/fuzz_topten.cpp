@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 // The top-ten reader and its rewrite on any file content: BIG WINNERS shows it or ends with
 // status 1, and EXIT GAME with a session of some games inserts the entry keeping every other
 // byte, or ends with status 1 leaving the file as it was.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 // The adviser and the house's rules asked for cards in another seat, as the hint and cribtool ask
 // them in the middle of a hand: they answer by the house's rules and leave the game as it was.
 #include "house/advise.h"

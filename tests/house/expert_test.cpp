@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 // The play off the table, and the expert that searches it from what its seat can see.
 #include "house/expert.h"
 #include "house/seatview.h"

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Cribbage authors
+# SPDX-License-Identifier: MIT
+
 # The game's command line: --help and --version print and end with status 0, anything else is
 # refused with one line on stderr and status 2; none of them opens a window or touches a file.
 set -euo pipefail

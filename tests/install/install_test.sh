@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Cribbage authors
+# SPDX-License-Identifier: MIT
+
 # Installs the build into a temporary prefix and starts the installed launcher under a virtual
 # X server with a temporary HOME: the launcher must make the player's folder, seed it with the
 # data files, keep a top-ten table that is already there, and the title page must show. Then
@@ -22,7 +25,7 @@ for file in bin/cribbage bin/cribtool libexec/cribbage/cribbage share/cribbage/C
             share/cribbage/instrcr.dat share/cribbage/TopTenC.template share/cribbage/OptionsC.template \
             share/cribbage/StatsC.template \
             share/applications/cribbage.desktop share/icons/hicolor/256x256/apps/cribbage.png \
-            share/metainfo/cribbage.metainfo.xml share/man/man6/cribbage.6.gz share/man/man6/cribtool.6.gz; do
+            share/metainfo/org.cribteam.cribbage.metainfo.xml share/man/man6/cribbage.6.gz share/man/man6/cribtool.6.gz; do
   [ -f "$prefix/$file" ] || fail "$file is not installed"
 done
 for file in TopTenC.dat TopTenX.dat OptionsC.dat StatsC.dat; do
@@ -33,21 +36,11 @@ grep -qx "Exec=$prefix/bin/cribbage" "$prefix/share/applications/cribbage.deskto
   fail "the desktop entry does not start the installed launcher"
 grep -qx "Icon=cribbage" "$prefix/share/applications/cribbage.desktop" || fail "no icon named"
 
-# Starts the launcher, waits until the title page's light red title shows, then stops it.
-# $1: the HOME to use; the rest: environment settings.
+source "$(dirname "$0")/title_page.sh"
+# The installed launcher's title page. $1: the HOME to use; the rest: environment settings.
 show_title_page() {
   local home=$1; shift
-  env -u XDG_DATA_HOME HOME="$home" "$@" xvfb-run -a -s "-screen 0 1280x1024x24" \
-    bash -c '
-      "$0" & game=$!
-      for attempt in $(seq 40); do
-        sleep 0.5
-        import -window root "$1" 2>/dev/null || continue
-        if convert "$1" -format %c histogram:info:- | grep -q "(255,85,85)"; then
-          kill $game; wait $game 2>/dev/null; exit 0
-        fi
-      done
-      kill $game; exit 1' "$prefix/bin/cribbage" "$work/title.png"
+  title_page_shows "$prefix/bin/cribbage" "$work/title.png" env -u XDG_DATA_HOME HOME="$home" "$@"
 }
 
 home=$work/home

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Cribbage authors
+# SPDX-License-Identifier: MIT
+
 # The installed launcher where a user meets trouble: two games started at the same instant on a
 # first run (a double click), a top-ten table or a data folder that is a link to a place not
 # there, HOME unset or empty, backslashes in HOME and XDG_DATA_HOME, no process to be had; and

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Cribbage authors
+# SPDX-License-Identifier: MIT
+
 # The Debian package made with cpack from the build: what it holds and where, the desktop entry
 # and the AppStream metainfo validated as they are in the package, one version everywhere, the
 # square icons and the licences.
@@ -36,7 +39,7 @@ usr/share/icons/hicolor/512x512/apps/cribbage.png
 usr/share/icons/hicolor/64x64/apps/cribbage.png
 usr/share/man/man6/cribbage.6.gz
 usr/share/man/man6/cribtool.6.gz
-usr/share/metainfo/cribbage.metainfo.xml
+usr/share/metainfo/org.cribteam.cribbage.metainfo.xml
 LIST
 diff "$work/expected" "$work/contents" >"$work/diff" || fail "the package holds:
 $(cat "$work/diff")"
@@ -49,7 +52,7 @@ desktop-file-validate "$root/usr/share/applications/cribbage.desktop" ||
   fail "desktop-file-validate"
 grep -qx "Exec=/usr/games/cribbage" "$root/usr/share/applications/cribbage.desktop" ||
   fail "the desktop entry does not start /usr/games/cribbage"
-appstreamcli validate --no-net "$root/usr/share/metainfo/cribbage.metainfo.xml" ||
+appstreamcli validate --no-net "$root/usr/share/metainfo/org.cribteam.cribbage.metainfo.xml" ||
   fail "appstreamcli validate"
 grep -q 'share="\$here/../share/games/cribbage"' "$root/usr/games/cribbage" ||
   fail "the launcher does not find the data files: $(grep share= "$root/usr/games/cribbage")"
@@ -66,11 +69,11 @@ mkdir "$work/home"
   fail "cribbage --version"
 [ -z "$(ls -A "$work/home")" ] || fail "cribbage --version made $(ls -A "$work/home")"
 grep -Eq "<release version=\"$version\" date=\"[0-9]{4}-[0-9]{2}-[0-9]{2}\"/>" \
-  "$root/usr/share/metainfo/cribbage.metainfo.xml" || fail "the metainfo's release entry"
+  "$root/usr/share/metainfo/org.cribteam.cribbage.metainfo.xml" || fail "the metainfo's release entry"
 zcat "$root/usr/share/doc/cribbage/changelog.gz" | head -1 |
   grep -qxF "cribbage ($version) unstable; urgency=medium" || fail "the changelog's version"
 for page in cribbage cribtool; do
-  zcat "$root/usr/share/man/man6/$page.6.gz" | head -1 | grep -qF "\"Cribbage $version\"" ||
+  zcat "$root/usr/share/man/man6/$page.6.gz" | grep "^\.TH " | grep -qF "\"Cribbage $version\"" ||
     fail "the version of $page(6)"
 done
 
@@ -78,7 +81,7 @@ for size in 48 64 128 192 256 512; do
   file "$root/usr/share/icons/hicolor/${size}x$size/apps/cribbage.png" |
     grep -qF "PNG image data, $size x $size," || fail "the icon of $size pixels"
 done
-grep -qx "<project_license>MIT</project_license>" <(sed 's/^ *//' "$root/usr/share/metainfo/cribbage.metainfo.xml") ||
+grep -qx "<project_license>MIT</project_license>" <(sed 's/^ *//' "$root/usr/share/metainfo/org.cribteam.cribbage.metainfo.xml") ||
   fail "the metainfo's licence"
 grep -qx "License: Expat" "$root/usr/share/doc/cribbage/copyright" || fail "our licence"
 grep -q "The Hershey Fonts were originally created by Dr." "$root/usr/share/doc/cribbage/copyright" ||

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Cribbage authors
+# SPDX-License-Identifier: MIT
+
 # tools/setup.sh run by a normal user on a machine without sudo, with packages missing: a
 # message that says what to do, status 1, and apt-get never started.
 set -euo pipefail

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The rules the game must keep at every moment, checked from its globals and from the screen
 // at each poll of the headless backend. A broken rule throws InvariantBroken.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 // The monkey's rules must fail on a broken game: each case breaks one thing in a state that keeps
 // every rule, and the check must say what broke.
 #include "invariants.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // A monkey at the table: random clicks and keys, most of them on the places a player would
 // choose at that moment, some anywhere and with any buttons, while every poll of the headless

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 // The monkey's runs: each must keep the game's rules at every poll and end with EXIT GAME. The
 // runs are spread over shards, one test each, that ctest runs side by side.
 //   CRIBBAGE_MONKEY_GAMES=n       plays n runs (300 by default), each to the end of a game or more

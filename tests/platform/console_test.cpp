@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/headless.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 // The game where a window is hard to have: no display at all, a display that never answers, a
 // memory limit that breaks the accelerated renderer, F11 on an X server without a window
 // manager.

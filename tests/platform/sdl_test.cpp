@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 // The SDL backend itself, on SDL's dummy and offscreen video drivers and its dummy audio driver,
 // and its pure helpers.
 #include "platform/console.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 // The test pattern program in a real window on a virtual X display, seen through screenshots.
 #include "tests/support/folders.h"
 #include "tests/support/window.h"

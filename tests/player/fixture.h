@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // A table on the headless screen, in a run folder of its own, with a script of clicks.
 #include "harness.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The game in a real window on a virtual X display, as the real-window test programs drive it:
 // the pieces their shell scripts are made of, and a run folder whose top-ten table any session

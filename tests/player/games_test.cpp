@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 // Whole games against the computer, played by a scripted user who looks at the table and clicks
 // its hot areas as a person does: one click at a time, each while the game waits for the mouse.
 #include "harness.h"

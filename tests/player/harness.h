@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // What the player tests share: clicks given the way a person gives them, the recognition of the
 // game's waits, and the table as a person sees it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 // One whole game played with the keyboard alone in the real window on a virtual X display: every
 // choice a real X11 key event from xdotool, the table read back from screenshots.
 #include "game_window.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 // The table played with keys: each key does what a click on its button or card does, a key that
 // means nothing where it is typed is dropped, and no key typed at the table is left for a text
 // screen.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 // A whole game at each level in the real window on a virtual X display, played with real X11 key
 // events: the expert's chosen in the menu by its key, the standard one asked on the command line
 // over the expert's kept in the settings. Each session's wins enter its own level's table.

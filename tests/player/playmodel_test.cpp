@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 // The play off the table (rules/play.h), which the expert searches and cribtool duel plays,
 // scores as the game's own turns do: hands played at the table, the player clicking the card
 // the house's own rule would lay in its seat, against the same hands in the model.

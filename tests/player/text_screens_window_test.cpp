@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 // The text screens in the real window on a virtual X display: clicks page the instructions and
 // leave them and BIG WINNERS, as taps do on the web page. Real X11 clicks from xdotool.
 #include "game_window.h"

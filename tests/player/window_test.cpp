@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 // The game itself in a real window on a virtual X display: a person's key and clicks through
 // xdotool, the table seen through screenshots, the speaker heard through SDL's disk audio.
 #include "game_window.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 // Each data file missing, empty, cut short, a folder or a FIFO in its place, unreadable, or (the
 // picture file) all zeros, met where the program reads it: a message that says so, exit status
 // 1, no crash, and no data file changed. Then the top-ten rewrite in the odd places users and

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Cribbage authors
+# SPDX-License-Identifier: MIT
+
 # The game's window closed the way a window manager closes it, at one kind of wait: the game,
 # in a copy of the run folder under Xvfb, is led to the wait with keys and clicks, checked to be
 # there from a screenshot, and sent WM_DELETE_WINDOW. It must end at once with status 0 (1 at a

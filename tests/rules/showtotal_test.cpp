@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 // The fast show total against the detailed count of the show, on every hand there is.
 #include "rules/showtotal.h"
 

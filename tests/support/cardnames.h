@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Card codes written as players write them, for readable test tables: "5H", "TC", "JS", "AD".
 #include <algorithm>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // A parameterized test's name made from its case's title: "a pair at 31" -> "a_pair_at_31".
 #include <cctype>

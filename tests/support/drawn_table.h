@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The playing table drawn as the game draws it, for the house's drawing turns.
 #include <cstdio>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The build's folders as every test program finds them, folders of a test's own, and the bytes
 // of the files in them.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Reads back PNG pictures: the headless backend's and screenshots of a real window.
 #include <cstdint>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 // Where no libpng is built (wasm32): reads the PNG files the headless backend writes there,
 // 8-bit RGB whose image data is in deflate's stored blocks. Any other PNG is not readable here.
 #include "png_reader.h"

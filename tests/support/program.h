@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The game's program inside a test program: started as main starts it, and brought back to
 // what a fresh program has, so that one test program can start the game again and again.

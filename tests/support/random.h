@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Random choices for test players that a seed replays alike with every C++ library: the
 // engine's numbers are fixed by the standard, and they are mapped to ranges here rather than

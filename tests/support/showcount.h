@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The show's own detailed count of one hand, its detail thrown away.
 #include "rules/handscore.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The playing table as a test sees and uses it: the buttons' hot areas, and the table laid out
 // as the main loop lays it out for a game.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 // Every test program knows the build's folders: the run folder with the data files, the source
 // tree and the folder for pictures people look at. The environment may name others.
 #include <cstdlib>

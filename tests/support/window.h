@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // A program in a real window on a virtual X display: a shell script drives it with xdotool and
 // takes screenshots, and the test reads them back as the 640 x 480 table.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 /* Asks a window to close the way a window manager does: a WM_DELETE_WINDOW client message of the
  * WM_PROTOCOLS type, sent to the window named by its id (decimal or 0x hex, as xdotool prints
  * it). Exits 0 when the message was sent, 1 when the window does not take part in the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #include "textscreen_test.h"
 
 #include "textscreens/instructions.h"
@@ -96,7 +99,7 @@ TEST_F(InstructionsBuild, RowsThatDoNotFitStopTheBuild) {
         std::filesystem::remove("instrcr.dat");
         WriteBytes("instructions.txt", c.source);
         const std::string command =
-            std::string(MKINSTRUCTIONS) + " instructions.txt instrcr.dat 2>/dev/null";
+            "'" + std::string(MKINSTRUCTIONS) + "' instructions.txt instrcr.dat 2>/dev/null";
         EXPECT_EQ(std::system(command.c_str()) == 0, c.builds);
         const std::string built = ReadBytes("instrcr.dat");
         if (c.builds) {

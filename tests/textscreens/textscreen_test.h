@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // A fixture for the text screens: a fresh folder of its own for every test (the screens read
 // and write their files in the current folder), scripted keys and copies of the screen.

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 the Cribbage authors
+# SPDX-License-Identifier: MIT
+
 """The web page as an app a player keeps, in a real headless Chromium.
 
 On the desktop: the bytes of a first visit from a server that compresses nothing and the time

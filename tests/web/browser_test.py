@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 the Cribbage authors
+# SPDX-License-Identifier: MIT
+
 """The web page in real browsers, played with real input events through their drivers.
 
 The same session in each engine (Chromium, Firefox ESR, WebKit; see engines.py): from the title

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 the Cribbage authors
+# SPDX-License-Identifier: MIT
+
 """The browser engines the web page is tested in, behind one small driver interface.
 
 Chromium through chromedriver and WebKitGTK through WebKitWebDriver (its MiniBrowser, on an Xvfb

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Cards as players write them: rank A 2 .. 9 T (or 10) J Q K, then suit D H S C, either case.
 #include <stdexcept>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 // cribtool: the game's own rules answering from the command line.
 //   cribtool count [--crib] H1 H2 H3 H4 STARTER
 //   cribtool stats [--crib]

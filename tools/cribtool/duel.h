@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Whole games between two ways of playing the house's part, through the game's own rules and
 // choices, for measuring strength: cribtool duel.

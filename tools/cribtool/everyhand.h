@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Work over every hand there is, shared out among the processors this process may use (taskset
 // narrows them). Where no thread can be started, the calling thread does all the work.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 // Builds the instructions file from its readable source: one source line per row of the
 // viewer, each padded with blanks to 64 characters, written without line ends.
 //   mkinstructions SOURCE OUTPUT

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The card pictures, each painted with its top-left corner at (0, 0) of the screen.
 #include "tools/mkpictures/glyphs.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 // The jack, queen and king: a framed, double-headed figure. The upper half is drawn, then
 // copied turned over into the lower half.
 #include "tools/mkpictures/cards.h"

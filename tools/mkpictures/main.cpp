@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 // mkpictures: paints every picture of the game on the headless screen and writes the picture
 // file "CRDDKCRI.dat", each picture stored as getimage makes it at its place in the file.
 //

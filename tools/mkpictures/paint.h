@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Drawing helpers over the platform's screen, for the pictures the painter makes.
 #include <functional>

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 the Cribbage authors
+# SPDX-License-Identifier: MIT
+
 # Paints the picture file again and compares it with the one the build made.
 execute_process(COMMAND ${TOOL} ${OUTPUT} RESULT_VARIABLE painted)
 if(NOT painted EQUAL 0)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 // Test pattern of the platform layer. Draws a known picture, then waits for a left click (and
 // marks it), a key (printed with its codes), and Enter on a text screen; ends with status 0.
 // Prints what it read on stdout, one line each: "click X Y", "key CODE ...".
