@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 // What the player's record costs: counting a hand (the adviser's value of the lay-away
 // included, which the show's first 500 ms pause takes), a point as UpdateScore passes it on, and
 // storing a finished game in the statistics file (its safe rewrite, on disk before it returns).

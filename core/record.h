@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The player's record at each level, kept for good in the statistics file "StatsC.dat" beside the
 // top-ten table: what the finished games counted, and how far the lay-aways were from the best.

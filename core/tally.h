@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The counting of the player's record as a game is played: the game's own points as they pass
 // through UpdateScore and the show, gathered hand by hand, and added to the statistics file when

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The keys of the fan shown: while the keyboard is in use at the table, the digit that picks each
 // card, in blue above its left edge, and the place picked first in rearranging shown pressed

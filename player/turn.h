@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The player's turns as the table's aids see them. Beyond what the game draws, a player who uses
 // the keyboard at the table or asks for a hint is shown: the hint (player/hint.h), the digit that

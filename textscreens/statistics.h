@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The STATISTICS screen: the player's record from the statistics file, one page a level, in the
 // frame of the top-ten screen; on each page the counts of that level can be started again.

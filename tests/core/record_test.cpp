@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 // The statistics file: its text and back, what is refused as damaged or foreign, and the safe
 // rewrite that never writes over such a file.
 #include "tests/support/folders.h"

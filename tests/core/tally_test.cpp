@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 // The counting of the player's record: each point to its phase and role, the shown hand and crib
 // with their cards, the results of games, and abandoned games apart.
 #include "coretest.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 // The statistics reader and its rewrite on any file content: a text it takes is one it writes
 // again the same, whose counts agree; a file it does not take is never written by the counting,
 // and starting the counts again makes it a record of none.

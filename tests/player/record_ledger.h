@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The player's record as a test sees the games go by, poll by poll, apart from the game's own
 // counting: each point of the player's at the tone of its score, given to the show's hand or

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Cribbage authors
+// SPDX-License-Identifier: MIT
+
 // The STATISTICS screen: a page a level in the top-ten screen's frame, paged by keys and taps,
 // the counts of a level started again only after the question, and a damaged file said so.
 #include "textscreen_test.h"

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 the Cribbage authors
+# SPDX-License-Identifier: MIT
+
 """A finger on a phone hits what it aims at, in a real headless Chromium in phone emulation
 (844 x 390 CSS pixels at pixel ratio 3, touch).
 
