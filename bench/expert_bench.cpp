@@ -16,7 +16,7 @@ void BM_ExpertLayAway(benchmark::State &State) {
     for (auto _ : State) {
         const std::vector<int> &Hand = Hands[Next % Hands.size()];
         int CardsToLayArray[3];
-        ExpertLayAway(Hand.data(), Next++ % 2 == 0, 0, 0, CardsToLayArray);
+        ExpertLayAway(Hand.data(), Next++ % 2 == 0, CardsToLayArray);
         benchmark::DoNotOptimize(CardsToLayArray);
     }
 }

@@ -248,8 +248,7 @@ void DoLayAwayH() {
     ShowCursor();
     int CardsToLayArray[3] = {};
     if (ThisSession.level == Level::Expert) {
-        ExpertLayAway(HouseCards, WhoDeals() == Dealer::House, HTotScore, PTotScore,
-                      CardsToLayArray);
+        ExpertLayAway(HouseCards, WhoDeals() == Dealer::House, CardsToLayArray);
     } else {
         ChooseHouseLayCards(CardsToLayArray);
     }

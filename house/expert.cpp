@@ -148,10 +148,7 @@ int ExpertCardToPlay(const SeatView &View, std::uint64_t Seed) {
     return Values.empty() ? 0 : Values.front().Posn;
 }
 
-void ExpertLayAway(const int *Six, bool SeatDeals, int OwnScore, int OpponentScore,
-                   int *CardsToLayArray) {
-    (void)OwnScore;
-    (void)OpponentScore;
+void ExpertLayAway(const int *Six, bool SeatDeals, int *CardsToLayArray) {
     const LayAwayValue Best = RankLayAways(Six, SeatDeals).front();
     CardsToLayArray[1] = Best.Discard[1];
     CardsToLayArray[2] = Best.Discard[2];

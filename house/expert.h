@@ -31,8 +31,7 @@ struct SeatView {
     int NumOpponent = 0;     // the other side's cards not yet laid
     bool OpponentGo = false; // the other side has said go in this series: it lays no more in it
     int OpponentLeast = 1;   // every card the other side holds counts at least this (its goes)
-    int OwnScore = 0, OpponentScore = 0; // the totals on the board
-    bool OwnDeals = false;               // the seat deals this hand
+    bool OwnDeals = false;   // the seat deals this hand
 };
 
 // One card the seat may lay and what it is worth.
@@ -51,7 +50,5 @@ std::vector<PlayValue> RankExpertPlays(const SeatView &View, std::uint64_t Seed)
 int ExpertCardToPlay(const SeatView &View, std::uint64_t Seed);
 
 // The expert's lay-away from Six positions 1 to 6 (all different): the two cards into
-// CardsToLayArray positions 1 and 2; SeatDeals when the seat holding them deals the hand, the
-// scores those on the board before the hand.
-void ExpertLayAway(const int *Six, bool SeatDeals, int OwnScore, int OpponentScore,
-                   int *CardsToLayArray);
+// CardsToLayArray positions 1 and 2; SeatDeals when the seat holding them deals the hand.
+void ExpertLayAway(const int *Six, bool SeatDeals, int *CardsToLayArray);

@@ -50,8 +50,6 @@ SeatView SeatViewOf(int WhichPlayer) {
     View.Count = CountTot;
     View.NumOpponent = House ? TNumPlayerCards : TNumHouseCards;
     View.OpponentGo = (House ? PlayerGo : HouseGo) == 1;
-    View.OwnScore = House ? HTotScore : PTotScore;
-    View.OpponentScore = House ? PTotScore : HTotScore;
     View.OwnDeals = WhoDeals() == (House ? Dealer::House : Dealer::Player);
     return View;
 }

@@ -50,7 +50,7 @@ int main(int argc, char **argv) {
         for (int Side = 0; Side < 2; Side++) {
             const int *Six = Deal.data() + 6 * Side; // positions 1..6 of this side's six
             Timed(LayAways, [&] {
-                ExpertLayAway(Six, Side == 0, 0, 0, Away[Side]);
+                ExpertLayAway(Six, Side == 0, Away[Side]);
                 return 0;
             });
             for (int i = 1, k = 0; i <= 6; i++) {

@@ -293,7 +293,7 @@ std::string Discard(const Words &Input) {
     std::copy(Cards.begin(), Cards.end(), Six + 1);
     int CardsToLayArray[3] = {};
     if (IsExpert(Input)) {
-        ExpertLayAway(Six, Dealer->second == "house", 0, 0, CardsToLayArray);
+        ExpertLayAway(Six, Dealer->second == "house", CardsToLayArray);
     } else {
         HouseLayAwayFor(Six, Dealer->second == "house", CardsToLayArray);
     }

@@ -4,7 +4,6 @@
 #include "tools/cribtool/duel.h"
 
 #include "core/gamestate.h"
-#include "house/advise.h"
 #include "house/expert.h"
 #include "house/houseplay.h"
 #include "house/inseat.h"
@@ -46,21 +45,12 @@ class DecisionClock {
     std::chrono::steady_clock::time_point Start_;
 };
 
-void LayAway(Style S, const int *Six, bool SeatDeals, int OwnScore, int OtherScore,
-             int *CardsToLayArray) {
-    switch (S) {
-    case Style::Standard:
+// The exact style lays away as the expert does and plays as the standard house.
+void LayAway(Style S, const int *Six, bool SeatDeals, int *CardsToLayArray) {
+    if (S == Style::Standard) {
         HouseLayAwayFor(Six, SeatDeals, CardsToLayArray);
-        return;
-    case Style::Exact: {
-        const LayAwayValue Best = RankLayAways(Six, SeatDeals).front();
-        CardsToLayArray[1] = Best.Discard[1];
-        CardsToLayArray[2] = Best.Discard[2];
-        return;
-    }
-    case Style::Expert:
-        ExpertLayAway(Six, SeatDeals, OwnScore, OtherScore, CardsToLayArray);
-        return;
+    } else {
+        ExpertLayAway(Six, SeatDeals, CardsToLayArray);
     }
 }
 
@@ -94,8 +84,7 @@ struct Table {
             std::copy(Deck + 1 + 6 * Side, Deck + 7 + 6 * Side, Six + 1);
             {
                 DecisionClock Clock(Totals, Side);
-                LayAway(Styles[Side], Six, Side == Dealer, Score[Side], Score[1 - Side],
-                        LaidAway[Side]);
+                LayAway(Styles[Side], Six, Side == Dealer, LaidAway[Side]);
             }
             for (int i = 1, k = 0; i <= 6; i++) {
                 if (Six[i] != LaidAway[Side][1] && Six[i] != LaidAway[Side][2]) {
@@ -127,8 +116,6 @@ struct Table {
         // Its own card last and its turn again: the other side has said go.
         View.OpponentGo = State.NumEntries > 0 && State.LastLaid == Side && View.NumOpponent > 0;
         View.OpponentLeast = State.Least[Other];
-        View.OwnScore = Score[Side];
-        View.OpponentScore = Score[Other];
         View.OwnDeals = Side == Dealer;
         return View;
     }
