@@ -32,7 +32,9 @@ extern const char *const TypeInitials;
 // test adds sound_item and lay_away_button.
 extern const char *const KeyPresses;
 
-constexpr int WholeGameSeconds = 420;
+// A guard against a game that hangs, with room for a machine busy with other tests: a whole
+// game takes about 200 s on an idle one.
+constexpr int WholeGameSeconds = 900;
 
 // The game in its window in a run folder whose tables (the standard level's and the expert's)
 // any session enters: their tenth entry is at -1 games. The game's command line is read from
