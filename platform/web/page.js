@@ -21,12 +21,12 @@
                      ['OptionsC.dat', 'OptionsC.dat', 0, 'The settings file'],
                      ['StatsC.dat', 'StatsC.dat', 0, 'The statistics file']];
   const SetAside = '.set-aside-';  // the stored file kept under another name
-  // What the page fetches, and where the program finds it; a .gz file is unpacked here.
-  const DataFiles = [['CRDDKCRI.dat.gz', GameFolder + '/CRDDKCRI.dat'],
-                     ['instrcr.dat.gz', GameFolder + '/instrcr.dat'],
-                     ['TopTenC.dat', ShippedFolder + '/TopTenC.dat'],
-                     ['OptionsC.dat', ShippedFolder + '/OptionsC.dat'],
-                     ['StatsC.dat', ShippedFolder + '/StatsC.dat']];
+  // The data files come in one file, packed (site.cmake): a line of each file's name and size,
+  // then the files one after the other. Each goes where the program finds it.
+  const DataPack = 'cribbage.data.gz';
+  const DataFolders = {'CRDDKCRI.dat': GameFolder, 'instrcr.dat': GameFolder,
+                       'TopTenC.dat': ShippedFolder, 'OptionsC.dat': ShippedFolder,
+                       'StatsC.dat': ShippedFolder};
 
   const canvas = document.getElementById('screen');
   const context = canvas.getContext('2d');
@@ -400,7 +400,22 @@
     const unpacked = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
     return new Uint8Array(await new Response(unpacked).arrayBuffer());
   }
-  const data = Promise.all(DataFiles.map(([name]) => fetchData(name)));
+  // The files of the pack: [name, contents] each.
+  function unpackData(pack) {
+    const header = pack.indexOf(10);
+    const fields = header < 0 ? [] : new TextDecoder().decode(pack.subarray(0, header)).split(' ');
+    const files = [];
+    let at = header + 1;
+    for (let i = 0; i + 1 < fields.length; i += 2) {
+      files.push([fields[i], pack.subarray(at, at += Number(fields[i + 1]))]);
+    }
+    if (files.length !== Object.keys(DataFolders).length || at !== pack.length ||
+        !files.every(([name]) => name in DataFolders)) {
+      throw new Error(`${DataPack} is damaged`);
+    }
+    return files;
+  }
+  const data = fetchData(DataPack).then(unpackData);
   // The program comes compressed as well; the runtime is handed its instance.
   const program = fetchData('cribbage.wasm.gz');
   Module.instantiateWasm = (imports, receiveInstance) => {
@@ -411,10 +426,10 @@
   };
   function loadData() {
     Module.addRunDependency('data files');
-    data.then((contents) => {
+    data.then((files) => {
       FS.mkdir(GameFolder);
       FS.mkdir(ShippedFolder);
-      DataFiles.forEach(([, path], i) => FS.writeFile(path, contents[i]));
+      files.forEach(([name, contents]) => FS.writeFile(DataFolders[name] + '/' + name, contents));
       Module.removeRunDependency('data files');
     }, (error) => ended(1, 'the page could not load its data files (' + error.message + ')'));
   }
