@@ -22,7 +22,9 @@
                      ['StatsC.dat', 'StatsC.dat', 0, 'The statistics file']];
   const SetAside = '.set-aside-';  // the stored file kept under another name
   // The data files come in one file, packed (site.cmake): a line of each file's name and size,
-  // then the files one after the other. Each goes where the program finds it.
+  // then the files one after the other. Each goes where the program finds it. In the picture
+  // file each picture's rows after its first come XORed with the row above
+  // (tools/mkpictures/rowsxored.h).
   const DataPack = 'cribbage.data.gz';
   const DataFolders = {'CRDDKCRI.dat': GameFolder, 'instrcr.dat': GameFolder,
                        'TopTenC.dat': ShippedFolder, 'OptionsC.dat': ShippedFolder,
@@ -415,7 +417,20 @@
     }
     return files;
   }
-  const data = fetchData(DataPack).then(unpackData);
+  // Each picture: its width and height less one (16 bits each), rows of four planes, 2 bytes.
+  function unxorRows(file) {
+    for (let at = 0; at + 4 <= file.length;) {
+      const width = (file[at] | file[at + 1] << 8) + 1;
+      const height = (file[at + 2] | file[at + 3] << 8) + 1;
+      const row = 4 * Math.ceil(width / 8), end = Math.min(at + 4 + height * row, file.length);
+      for (let i = at + 4 + row; i < end; i++) file[i] ^= file[i - row];
+      at += 4 + height * row + 2;
+    }
+  }
+  const data = fetchData(DataPack).then(unpackData).then((files) => {
+    files.forEach(([name, contents]) => name === 'CRDDKCRI.dat' && unxorRows(contents));
+    return files;
+  });
   // The program comes compressed as well; the runtime is handed its instance.
   const program = fetchData('cribbage.wasm.gz');
   Module.instantiateWasm = (imports, receiveInstance) => {

@@ -3,7 +3,8 @@
 
 # Writes the site folder: exactly the files the page serves, from the linked program, the data
 # files of the native build and the page's sources. Run with -DPAGE (this folder), -DPROGRAM
-# (the folder with cribbage.js and cribbage.wasm), -DRUN (the data files), -DICONS,
+# (the folder with cribbage.js and cribbage.wasm), -DRUN (the data files), -DPICTURES (the
+# picture file as the page gets it), -DICONS,
 # -DSCREENSHOTS, -DSHIPPED_TOPTEN, -DSHIPPED_OPTIONS, -DSHIPPED_STATS, -DSITE, -DVERSION,
 # -DWEB_PATH (where the site is served), -DTERSER, -DZOPFLI and -DZOPFLIPNG.
 file(REMOVE_RECURSE ${SITE})
@@ -40,9 +41,10 @@ endfunction()
 # Compressed: the page unpacks them (page.js), so a host that compresses nothing sends them
 # small. The data files come in one file, one request: a line of each file's name and size, then
 # the files one after the other (the shipped top ten, settings and statistics are the seeds of
-# those the page keeps).
+# those the page keeps). The picture file's rows come XORed with the rows above
+# (tools/mkpictures/rowsxored.h), which packs it a sixth smaller.
 pack(zopfli ${PROGRAM}/cribbage.wasm ${SITE}/cribbage.wasm.gz)
-set(data_files ${RUN}/CRDDKCRI.dat ${RUN}/instrcr.dat ${SHIPPED_TOPTEN} ${SHIPPED_OPTIONS}
+set(data_files ${PICTURES} ${RUN}/instrcr.dat ${SHIPPED_TOPTEN} ${SHIPPED_OPTIONS}
     ${SHIPPED_STATS})
 set(index)
 foreach(file IN LISTS data_files)

@@ -48,7 +48,7 @@ except ImportError:
     print('python3-selenium is not installed')
     sys.exit(77)
 
-MOST_BYTES = 190_000        # a first visit, as sent
+MOST_BYTES = 185_000        # a first visit, as sent
 SLOW_LINK = {'offline': False, 'latency': 150, 'downloadThroughput': 1_600_000 // 8,
              'uploadThroughput': 1_600_000 // 8}
 MOST_TITLE_MS = 1400        # over that link
@@ -187,7 +187,8 @@ def first_visit(page, server):
     page.check(total <= MOST_BYTES, f'a first visit sends {total} bytes, more than {MOST_BYTES}')
     page.check(title_ms <= MOST_TITLE_MS, f'the title page took {title_ms:.0f} ms on the slow link')
     fetched = [name for name in INSTALL_ONLY if '/' + name in Counting.sent]
-    page.check(not fetched, f'a first visit fetches nothing only the install dialogs show: {fetched}')
+    page.check(not fetched,
+               f'a first visit fetches nothing that only the install dialogs show: {fetched}')
 
 
 def check_installable(page):

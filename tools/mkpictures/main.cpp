@@ -5,11 +5,12 @@
 // file "CRDDKCRI.dat", each picture stored as getimage makes it at its place in the file.
 //
 //   mkpictures OUTPUT [--sheet PNG] [--icon PNG] [--square-icon SIZE PNG]...
-//              [--maskable-icon SIZE PNG]...
+//              [--maskable-icon SIZE PNG]... [--rows-xored FILE]
 //
 // --sheet also writes a contact sheet of every picture at twice its size, --icon the title icon
 // as a PNG of its own size, --square-icon the title icon on a square tile of SIZE pixels,
-// --maskable-icon the title icon within the safe circle of a full square of SIZE pixels.
+// --maskable-icon the title icon within the safe circle of a full square of SIZE pixels,
+// --rows-xored the picture file as the web page gets it (rowsxored.h).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +23,7 @@
 #include "platform/headless.h"
 #include "tools/mkpictures/cards.h"
 #include "tools/mkpictures/icons.h"
+#include "tools/mkpictures/rowsxored.h"
 #include "tools/mkpictures/sheet.h"
 #include "tools/mkpictures/tableart.h"
 
@@ -139,7 +141,7 @@ bool WriteFile(const std::vector<unsigned char> &Bytes, const char *Path) {
 int Usage() {
     std::fprintf(stderr,
                  "usage: mkpictures OUTPUT [--sheet PNG] [--icon PNG] [--square-icon SIZE PNG]...\n"
-                 "                  [--maskable-icon SIZE PNG]...\n");
+                 "                  [--maskable-icon SIZE PNG]... [--rows-xored FILE]\n");
     return 2;
 }
 
@@ -157,7 +159,7 @@ int main(int argc, char **argv) {
     if (argc < 2) {
         return Usage();
     }
-    const char *SheetPath = nullptr, *IconPath = nullptr;
+    const char *SheetPath = nullptr, *IconPath = nullptr, *XoredPath = nullptr;
     std::vector<SquareIcon> SquareIcons;
     for (int i = 2; i < argc;) {
         const bool HasValue = i + 1 < argc;
@@ -166,6 +168,9 @@ int main(int argc, char **argv) {
             i += 2;
         } else if (HasValue && std::strcmp(argv[i], "--icon") == 0) {
             IconPath = argv[i + 1];
+            i += 2;
+        } else if (HasValue && std::strcmp(argv[i], "--rows-xored") == 0) {
+            XoredPath = argv[i + 1];
             i += 2;
         } else if (i + 2 < argc && (std::strcmp(argv[i], "--square-icon") == 0 ||
                                     std::strcmp(argv[i], "--maskable-icon") == 0)) {
@@ -196,6 +201,10 @@ int main(int argc, char **argv) {
     }
     if (!WriteFile(File.Data(), argv[1])) {
         std::fprintf(stderr, "mkpictures: cannot write %s\n", argv[1]);
+        return 1;
+    }
+    if (XoredPath != nullptr && !WriteFile(rowsxored::RowsXored(File.Data()), XoredPath)) {
+        std::fprintf(stderr, "mkpictures: cannot write %s\n", XoredPath);
         return 1;
     }
     if (SheetPath != nullptr && !sheet::WriteContactSheet(File.Data(), SheetPath)) {
