@@ -25,8 +25,8 @@
   // then the files one after the other. Each goes where the program finds it. In the picture
   // file each picture's rows after its first come XORed with the row above
   // (tools/mkpictures/rowsxored.h).
-  const DataPack = 'cribbage.data.gz';
-  const DataFolders = {'CRDDKCRI.dat': GameFolder, 'instrcr.dat': GameFolder,
+  const DataPack = 'cribbage.data.gz', PictureFile = 'CRDDKCRI.dat';
+  const DataFolders = {[PictureFile]: GameFolder, 'instrcr.dat': GameFolder,
                        'TopTenC.dat': ShippedFolder, 'OptionsC.dat': ShippedFolder,
                        'StatsC.dat': ShippedFolder};
 
@@ -427,10 +427,7 @@
       at += 4 + height * row + 2;
     }
   }
-  const data = fetchData(DataPack).then(unpackData).then((files) => {
-    files.forEach(([name, contents]) => name === 'CRDDKCRI.dat' && unxorRows(contents));
-    return files;
-  });
+  const data = fetchData(DataPack).then(unpackData);
   // The program comes compressed as well; the runtime is handed its instance.
   const program = fetchData('cribbage.wasm.gz');
   Module.instantiateWasm = (imports, receiveInstance) => {
@@ -444,7 +441,10 @@
     data.then((files) => {
       FS.mkdir(GameFolder);
       FS.mkdir(ShippedFolder);
-      files.forEach(([name, contents]) => FS.writeFile(DataFolders[name] + '/' + name, contents));
+      files.forEach(([name, contents]) => {
+        if (name === PictureFile) unxorRows(contents);
+        FS.writeFile(DataFolders[name] + '/' + name, contents);
+      });
       Module.removeRunDependency('data files');
     }, (error) => ended(1, 'the page could not load its data files (' + error.message + ')'));
   }

@@ -4,9 +4,9 @@
 # Writes the site folder: exactly the files the page serves, from the linked program, the data
 # files of the native build and the page's sources. Run with -DPAGE (this folder), -DPROGRAM
 # (the folder with cribbage.js and cribbage.wasm), -DRUN (the data files), -DPICTURES (the
-# picture file as the page gets it), -DICONS,
-# -DSCREENSHOTS, -DSHIPPED_TOPTEN, -DSHIPPED_OPTIONS, -DSHIPPED_STATS, -DSITE, -DVERSION,
-# -DWEB_PATH (where the site is served), -DTERSER, -DZOPFLI and -DZOPFLIPNG.
+# picture file as the page gets it), -DICONS, -DSCREENSHOTS, -DSHIPPED_TOPTEN,
+# -DSHIPPED_OPTIONS, -DSHIPPED_STATS, -DSITE, -DVERSION, -DWEB_PATH (where the site is served),
+# -DTERSER, -DZOPFLI and -DZOPFLIPNG.
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE})
 

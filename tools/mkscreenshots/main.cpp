@@ -30,6 +30,7 @@ struct Done {};
 // The waits of the game looked for: the title page, the menu it opens, the lay-away of the first
 // hand (which starts once the six cards are dealt).
 enum class Step { Title, Menu, Hand };
+constexpr int DealtCards = 6; // each hand of the two-hand game
 
 struct Shots {
     const char *Title, *Hand;
@@ -52,7 +53,7 @@ void AtWait(Shots &Shots) {
         Shots.Next = Step::Hand;
         return;
     case Step::Hand:
-        if (NumPlayerCards < 6) {
+        if (NumPlayerCards < DealtCards) {
             return;
         }
         Shots.Written = Shots.Written && headless::SavePng(Shots.Hand);
