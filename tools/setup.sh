@@ -13,7 +13,7 @@ play_packages=(
   cmake make g++ pkg-config
   libsdl2-dev libpng-dev libx11-dev
 )
-web_packages=(emscripten terser)
+web_packages=(emscripten terser zopfli)
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   hershey-fonts-data

@@ -4,8 +4,10 @@
 
 # Builds the game as a web page: build-web/site/ holds every file a web host serves (copy it to
 # any static host), and nothing of the build. Then serves that folder on http://127.0.0.1:$PORT/
-# (8000 unless PORT is set). With --build it only builds. The picture file, the instructions and
-# the icons are made by the native build's tools in build/.
+# (8000 unless PORT is set). With --build it only builds. WEB_PATH is the path of the host the
+# site will be served under (/ unless set), which names the installed app, so that copies under
+# paths of their own install as apps of their own. The picture file, the instructions, the icons
+# and the install dialog's screenshots are made by the native build's tools in build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh web
@@ -15,11 +17,13 @@ if [ ! -f build/CMakeCache.txt ]; then
   # adds them.
   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCRIBBAGE_TESTS=OFF >/dev/null
 fi
-cmake --build build -j"$(nproc)" --target run_pictures run_instructions run_topten
+cmake --build build -j"$(nproc)" --target run_pictures run_instructions run_topten \
+  run_screenshots
 
 # Debian's emcc runs its JavaScript tools with the Node modules Debian installs.
 export NODE_PATH=/usr/share/nodejs
-emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=MinSizeRel -DCRIBBAGE_NATIVE_BUILD="$PWD/build" >/dev/null
+emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=MinSizeRel -DCRIBBAGE_NATIVE_BUILD="$PWD/build" \
+  -DCRIBBAGE_WEB_PATH="${WEB_PATH:-/}" >/dev/null
 cmake --build build-web -j"$(nproc)"
 # Each file as sent by a host that compresses nothing, and gzipped.
 (cd build-web/site && for file in *; do

@@ -21,12 +21,14 @@
                      ['OptionsC.dat', 'OptionsC.dat', 0, 'The settings file'],
                      ['StatsC.dat', 'StatsC.dat', 0, 'The statistics file']];
   const SetAside = '.set-aside-';  // the stored file kept under another name
-  // What the page fetches, and where the program finds it; a .gz file is unpacked here.
-  const DataFiles = [['CRDDKCRI.dat.gz', GameFolder + '/CRDDKCRI.dat'],
-                     ['instrcr.dat.gz', GameFolder + '/instrcr.dat'],
-                     ['TopTenC.dat', ShippedFolder + '/TopTenC.dat'],
-                     ['OptionsC.dat', ShippedFolder + '/OptionsC.dat'],
-                     ['StatsC.dat', ShippedFolder + '/StatsC.dat']];
+  // The data files come in one file, packed (site.cmake): a line of each file's name and size,
+  // then the files one after the other. Each goes where the program finds it. In the picture
+  // file each picture's rows after its first come XORed with the row above
+  // (tools/mkpictures/rowsxored.h).
+  const DataPack = 'cribbage.data.gz', PictureFile = 'CRDDKCRI.dat';
+  const DataFolders = {[PictureFile]: GameFolder, 'instrcr.dat': GameFolder,
+                       'TopTenC.dat': ShippedFolder, 'OptionsC.dat': ShippedFolder,
+                       'StatsC.dat': ShippedFolder};
 
   const canvas = document.getElementById('screen');
   const context = canvas.getContext('2d');
@@ -400,7 +402,32 @@
     const unpacked = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
     return new Uint8Array(await new Response(unpacked).arrayBuffer());
   }
-  const data = Promise.all(DataFiles.map(([name]) => fetchData(name)));
+  // The files of the pack: [name, contents] each.
+  function unpackData(pack) {
+    const header = pack.indexOf(10);
+    const fields = header < 0 ? [] : new TextDecoder().decode(pack.subarray(0, header)).split(' ');
+    const files = [];
+    let at = header + 1;
+    for (let i = 0; i + 1 < fields.length; i += 2) {
+      files.push([fields[i], pack.subarray(at, at += Number(fields[i + 1]))]);
+    }
+    if (files.length !== Object.keys(DataFolders).length || at !== pack.length ||
+        !files.every(([name]) => name in DataFolders)) {
+      throw new Error(`${DataPack} is damaged`);
+    }
+    return files;
+  }
+  // Each picture: its width and height less one (16 bits each), rows of four planes, 2 bytes.
+  function unxorRows(file) {
+    for (let at = 0; at + 4 <= file.length;) {
+      const width = (file[at] | file[at + 1] << 8) + 1;
+      const height = (file[at + 2] | file[at + 3] << 8) + 1;
+      const row = 4 * Math.ceil(width / 8), end = Math.min(at + 4 + height * row, file.length);
+      for (let i = at + 4 + row; i < end; i++) file[i] ^= file[i - row];
+      at += 4 + height * row + 2;
+    }
+  }
+  const data = fetchData(DataPack).then(unpackData);
   // The program comes compressed as well; the runtime is handed its instance.
   const program = fetchData('cribbage.wasm.gz');
   Module.instantiateWasm = (imports, receiveInstance) => {
@@ -411,10 +438,13 @@
   };
   function loadData() {
     Module.addRunDependency('data files');
-    data.then((contents) => {
+    data.then((files) => {
       FS.mkdir(GameFolder);
       FS.mkdir(ShippedFolder);
-      DataFiles.forEach(([, path], i) => FS.writeFile(path, contents[i]));
+      files.forEach(([name, contents]) => {
+        if (name === PictureFile) unxorRows(contents);
+        FS.writeFile(DataFolders[name] + '/' + name, contents);
+      });
       Module.removeRunDependency('data files');
     }, (error) => ended(1, 'the page could not load its data files (' + error.message + ')'));
   }

@@ -5,11 +5,12 @@
 """The web page as an app a player keeps, in a real headless Chromium.
 
 On the desktop: the bytes of a first visit from a server that compresses nothing and the time
-to the title page over a slow link, a new build on the host taken whole, the install check, no
-breach of the strict content security policy, no layout shift, Tab left to the browser, the
-canvas's accessible name and the message line in a live region, the table in device pixels at
-three pixel ratios, and a reload with the server stopped that starts the game and shows the
-stored table in BIG WINNERS.
+to the title page over a slow link, a new build on the host taken whole, the install check, the
+manifest's id, icons and screenshots that the richer install dialogs use, no breach of the
+strict content security policy, no layout shift, Tab left to the browser, the canvas's
+accessible name and the message line in a live region, the table in device pixels at three
+pixel ratios, and a reload with the server stopped that starts the game and shows the stored
+table in BIG WINNERS.
 On a phone, with the page under a path of the host (touch alone, landscape): the first tap
 starts the sound, the drawn arrow hides after a touch and comes back with a mouse, a swipe picks
 one card, the instructions and BIG WINNERS are left by taps, the initials come from the phone's
@@ -20,6 +21,7 @@ to BUILD_WEB_DIR/artifacts/app/. Exit status 0 when every check passed, 1 when o
 when Chromium, its driver or ImageMagick is missing.
 """
 import functools
+import json
 import os
 import shutil
 import subprocess
@@ -46,10 +48,14 @@ except ImportError:
     print('python3-selenium is not installed')
     sys.exit(77)
 
-MOST_BYTES = 250_000        # a first visit, as sent
+MOST_BYTES = 185_000        # a first visit, as sent
 SLOW_LINK = {'offline': False, 'latency': 150, 'downloadThroughput': 1_600_000 // 8,
              'uploadThroughput': 1_600_000 // 8}
-MOST_TITLE_MS = 1500        # over that link
+MOST_TITLE_MS = 1400        # over that link
+# What the install dialogs show, which a first visit does not fetch.
+INSTALL_ONLY = ('cribbage-512.png', 'cribbage-maskable-512.png', 'screenshot-title.png',
+                'screenshot-hand.png')
+TABLE_CYAN = (0, 0xaa, 0xaa)
 WINDOW = (1400, 857)
 PHONE = (844, 390)
 # The entries of the top-ten screen: cells 36..42 of rows 8..17.
@@ -180,6 +186,9 @@ def first_visit(page, server):
           f'1.6 Mbit/s with 150 ms latency')
     page.check(total <= MOST_BYTES, f'a first visit sends {total} bytes, more than {MOST_BYTES}')
     page.check(title_ms <= MOST_TITLE_MS, f'the title page took {title_ms:.0f} ms on the slow link')
+    fetched = [name for name in INSTALL_ONLY if '/' + name in Counting.sent]
+    page.check(not fetched,
+               f'a first visit fetches nothing that only the install dialogs show: {fetched}')
 
 
 def check_installable(page):
@@ -187,6 +196,53 @@ def check_installable(page):
     page.check(errors == [], f'Chromium finds the page installable: {errors}')
     manifest = page.d.execute_cdp_cmd('Page.getAppManifest', {})
     page.check(not manifest.get('errors'), f"the manifest has no errors: {manifest.get('errors')}")
+
+
+def image_facts(page, path):
+    """The image as the page gets it: [width, height, RGBA of its top left pixel], or a string
+    saying why it could not be read."""
+    return page.js_async('''const done = arguments[arguments.length - 1];
+        fetch(arguments[0]).then((r) => r.blob()).then(createImageBitmap).then((image) => {
+          const canvas = new OffscreenCanvas(image.width, image.height);
+          const context = canvas.getContext('2d');
+          context.drawImage(image, 0, 0);
+          done([image.width, image.height, Array.from(context.getImageData(0, 0, 1, 1).data)]);
+        }, (e) => done('failed: ' + e));''', path)
+
+
+def check_manifest(page, server):
+    """What the richer install dialogs use: an id naming the app as the browser named it before
+    the manifest had one (the start URL: a copy under a path of its own stays an app of its
+    own), a description, icons of the sizes they say with a maskable one that fills its square,
+    and screenshots of the sizes they say, wide ones for a desktop and others for a phone; and
+    in the page a description and an icon for the iPhone's home screen."""
+    manifest = json.loads(page.d.execute_cdp_cmd('Page.getAppManifest', {})['data'])
+    app = page.d.execute_cdp_cmd('Page.getAppId', {})
+    print(f"manifest: id {manifest.get('id')!r} (the app {app.get('appId')}), "
+          f"{len(manifest.get('icons', []))} icons, {len(manifest.get('screenshots', []))} "
+          f'screenshots')
+    page.check('id' in manifest and app.get('appId') == server.url,
+               f"the app's id is the start URL, {server.url}: {manifest.get('id')!r}, {app}")
+    page.check(len(manifest.get('description', '')) > 20,
+               f"the manifest describes the game: {manifest.get('description')!r}")
+    for entry in manifest.get('icons', []) + manifest.get('screenshots', []):
+        facts = image_facts(page, entry['src'])
+        size = facts[:2] if isinstance(facts, list) else facts
+        page.check(size == [int(n) for n in entry['sizes'].split('x')],
+                   f"{entry['src']} is {entry['sizes']} as the manifest says: {size}")
+        if entry.get('purpose') == 'maskable' and isinstance(facts, list):
+            page.check(facts[2] == list(TABLE_CYAN) + [255],
+                       f"the maskable icon fills its square to the corners: {facts[2]}")
+    purposes = [icon.get('purpose', 'any') for icon in manifest.get('icons', [])]
+    page.check('maskable' in purposes and 'any' in purposes,
+               f'the icons include a maskable one and plain ones: {purposes}')
+    wide = [shot.get('form_factor') == 'wide' for shot in manifest.get('screenshots', [])]
+    page.check(any(wide) and not all(wide),
+               f'screenshots for a desktop (wide) and for a phone: {wide}')
+    page.check(page.js('''const touch = document.querySelector('link[rel="apple-touch-icon"]');
+                          const said = document.querySelector('meta[name="description"]');
+                          return touch !== null && said !== null && said.content.length > 20;'''),
+               'the page has an apple-touch-icon and a meta description')
 
 
 def check_policy_and_layout(page):
@@ -405,6 +461,7 @@ def desktop(page, server, folder, artifacts):
     first_visit(page, server)
     new_build(page, server, folder)
     check_installable(page)
+    check_manifest(page, server)
     check_policy_and_layout(page)
     check_keyboard_and_reader(page)
     check_syncs_one_at_a_time(page)

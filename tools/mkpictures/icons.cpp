@@ -35,10 +35,15 @@ struct Image {
     std::vector<double> Rgb;
 };
 
-// The picture centred on a square of the table colour.
-Image OnSquare(const paint::Pixels &Picture) {
+// A maskable icon's picture lies within the circle of this share of the side round its centre:
+// what any mask a launcher cuts it with keeps.
+constexpr double SafeShare = 0.8;
+
+// The picture centred on a square of the table colour with the given side (at least the
+// picture's larger side).
+Image OnSquare(const paint::Pixels &Picture, int Side) {
     Image Square;
-    Square.Side = std::max(Picture.Width, Picture.Height);
+    Square.Side = Side;
     Square.Rgb.resize(static_cast<size_t>(Square.Side) * Square.Side * 3);
     const int Left = (Square.Side - Picture.Width) / 2, Top = (Square.Side - Picture.Height) / 2;
     for (int y = 0; y < Square.Side; y++) {
@@ -121,7 +126,7 @@ double TileCoverage(int x, int y, int Side) {
 } // namespace
 
 bool WriteSquareIcon(const paint::Pixels &Picture, int Size, const std::string &Path) {
-    const Image Icon = Resampled(OnSquare(Picture), Size);
+    const Image Icon = Resampled(OnSquare(Picture, std::max(Picture.Width, Picture.Height)), Size);
     std::vector<unsigned char> Rgba(static_cast<size_t>(Size) * Size * 4);
     for (int y = 0; y < Size; y++) {
         for (int x = 0; x < Size; x++) {
@@ -134,6 +139,15 @@ bool WriteSquareIcon(const paint::Pixels &Picture, int Size, const std::string &
         }
     }
     return sheet::WritePngFile(Path, Rgba, Size, Size, true);
+}
+
+bool WriteMaskableIcon(const paint::Pixels &Picture, int Size, const std::string &Path) {
+    const int Side =
+        static_cast<int>(std::ceil(std::hypot(Picture.Width, Picture.Height) / SafeShare));
+    const Image Icon = Resampled(OnSquare(Picture, Side), Size);
+    std::vector<unsigned char> Rgb(Icon.Rgb.size());
+    std::transform(Icon.Rgb.begin(), Icon.Rgb.end(), Rgb.begin(), ToSrgb);
+    return sheet::WritePngFile(Path, Rgb, Size, Size, false);
 }
 
 } // namespace icons

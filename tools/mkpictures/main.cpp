@@ -5,9 +5,12 @@
 // file "CRDDKCRI.dat", each picture stored as getimage makes it at its place in the file.
 //
 //   mkpictures OUTPUT [--sheet PNG] [--icon PNG] [--square-icon SIZE PNG]...
+//              [--maskable-icon SIZE PNG]... [--rows-xored FILE]
 //
 // --sheet also writes a contact sheet of every picture at twice its size, --icon the title icon
-// as a PNG of its own size, --square-icon the title icon on a square tile of SIZE pixels.
+// as a PNG of its own size, --square-icon the title icon on a square tile of SIZE pixels,
+// --maskable-icon the title icon within the safe circle of a full square of SIZE pixels,
+// --rows-xored the picture file as the web page gets it (rowsxored.h).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +23,7 @@
 #include "platform/headless.h"
 #include "tools/mkpictures/cards.h"
 #include "tools/mkpictures/icons.h"
+#include "tools/mkpictures/rowsxored.h"
 #include "tools/mkpictures/sheet.h"
 #include "tools/mkpictures/tableart.h"
 
@@ -135,15 +139,16 @@ bool WriteFile(const std::vector<unsigned char> &Bytes, const char *Path) {
 }
 
 int Usage() {
-    std::fprintf(
-        stderr,
-        "usage: mkpictures OUTPUT [--sheet PNG] [--icon PNG] [--square-icon SIZE PNG]...\n");
+    std::fprintf(stderr,
+                 "usage: mkpictures OUTPUT [--sheet PNG] [--icon PNG] [--square-icon SIZE PNG]...\n"
+                 "                  [--maskable-icon SIZE PNG]... [--rows-xored FILE]\n");
     return 2;
 }
 
 struct SquareIcon {
     int Size;
     const char *Path;
+    bool Maskable;
 };
 
 constexpr int LargestIcon = 1024;
@@ -154,7 +159,7 @@ int main(int argc, char **argv) {
     if (argc < 2) {
         return Usage();
     }
-    const char *SheetPath = nullptr, *IconPath = nullptr;
+    const char *SheetPath = nullptr, *IconPath = nullptr, *XoredPath = nullptr;
     std::vector<SquareIcon> SquareIcons;
     for (int i = 2; i < argc;) {
         const bool HasValue = i + 1 < argc;
@@ -164,12 +169,16 @@ int main(int argc, char **argv) {
         } else if (HasValue && std::strcmp(argv[i], "--icon") == 0) {
             IconPath = argv[i + 1];
             i += 2;
-        } else if (i + 2 < argc && std::strcmp(argv[i], "--square-icon") == 0) {
+        } else if (HasValue && std::strcmp(argv[i], "--rows-xored") == 0) {
+            XoredPath = argv[i + 1];
+            i += 2;
+        } else if (i + 2 < argc && (std::strcmp(argv[i], "--square-icon") == 0 ||
+                                    std::strcmp(argv[i], "--maskable-icon") == 0)) {
             const int Size = std::atoi(argv[i + 1]);
             if (Size < 1 || Size > LargestIcon) {
                 return Usage();
             }
-            SquareIcons.push_back({Size, argv[i + 2]});
+            SquareIcons.push_back({Size, argv[i + 2], argv[i][2] == 'm'});
             i += 3;
         } else {
             return Usage();
@@ -194,6 +203,10 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "mkpictures: cannot write %s\n", argv[1]);
         return 1;
     }
+    if (XoredPath != nullptr && !WriteFile(rowsxored::RowsXored(File.Data()), XoredPath)) {
+        std::fprintf(stderr, "mkpictures: cannot write %s\n", XoredPath);
+        return 1;
+    }
     if (SheetPath != nullptr && !sheet::WriteContactSheet(File.Data(), SheetPath)) {
         std::fprintf(stderr, "mkpictures: cannot write %s\n", SheetPath);
         return 1;
@@ -204,7 +217,8 @@ int main(int argc, char **argv) {
     }
     const paint::Pixels TitleIcon = sheet::Decode(File.Data().data() + TPIconOffset);
     for (const SquareIcon &Icon : SquareIcons) {
-        if (!icons::WriteSquareIcon(TitleIcon, Icon.Size, Icon.Path)) {
+        const auto Write = Icon.Maskable ? icons::WriteMaskableIcon : icons::WriteSquareIcon;
+        if (!Write(TitleIcon, Icon.Size, Icon.Path)) {
             std::fprintf(stderr, "mkpictures: cannot write %s\n", Icon.Path);
             return 1;
         }
