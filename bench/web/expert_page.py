@@ -10,21 +10,23 @@ the program makes into the page (Module.web) is noted with its time, so that eve
 program, from the moment the browser hands it the main thread until it waits again, is known,
 and within a run the stretches between two calls into the page.
 
-A decision run is the run in which the HOUSE decides: the run that announces LAY CARDS (the
-HOUSE lays its two cards away in it, before the player's turn is shown), and the run that ends
-the second of HOUSE PLAYS CARD (its first card choice of the turn, with any further choice made
-before the program next waits). Its time is what the decision keeps the main thread from the
-browser; its longest stretch without a call into the page is the decision's own work (the
-drawing into the picture included).
+A decision run is a run in which the HOUSE decides: the run that announces LAY CARDS (the HOUSE
+lays its two cards away in it, before the player's turn is shown), and the run that ends the
+one-second pause after HOUSE PLAYS CARD (its first card choice of the turn, with any further
+choice made before the program next waits). Its time is what the decision keeps the main thread
+from the browser; its longest stretch without a call into the page is the decision's own work,
+with the drawing into the picture that follows it up to the next call.
 
 Meanwhile: every frame the browser draws (requestAnimationFrame), so the longest time without
 one; the long tasks Chromium reports; and a pointer on the move through every HOUSE turn of the
 play, each move's wait before the page sees it and before the program takes it in; when the
 player's turn comes, the drawn arrow must stand where the pointer went last.
 
-Usage: expert_page.py BUILD_WEB_DIR [ENGINE] [DECISIONS] (chromium or firefox; chromium and 300
-decisions by default). Prints mean, 95th percentile and maximum of each; the browser's messages
-go to BUILD_WEB_DIR/artifacts/expert-page-ENGINE/. Exit status 0 when it measured, 1 when the
+Usage: expert_page.py BUILD_WEB_DIR [ENGINE] [DECISIONS] [LEVEL] (chromium or firefox; expert
+or standard; chromium, 300 decisions and expert by default: the standard HOUSE, whose choices
+cost next to nothing, shows what the same runs cost without the expert). Prints mean, 95th
+percentile and maximum of each; the browser's messages go to
+BUILD_WEB_DIR/artifacts/expert-page-ENGINE-LEVEL/. Exit status 0 when it measured, 1 when the
 page could not be played to the end or the arrow was lost, 77 when the engine is missing.
 """
 import os
@@ -282,12 +284,12 @@ def play(page, player, decisions):
     return True
 
 
-def report(page, player, engine):
+def report(page, player, engine, level):
     seen = page.js('''const s = window.cribbageBench;
         return {runs: s.runs, decisions: s.decisions, frames: s.frames.slice(1), long: s.long,
                 moves: s.moves, longest: s.longest};''')
     found = seen['decisions']
-    print(f'{engine.version}, the page at the expert level:')
+    print(f'{engine.version}, the page at the {level} level:')
     for kind in ('lay-away', 'card'):
         print(summary(f'{kind}: decision run', [d[0] for d in found if d[2] == kind]))
         print(summary(f'{kind}: its longest stretch', [d[1] for d in found if d[2] == kind]))
@@ -316,11 +318,13 @@ def main():
     build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else 'build-web')
     name = sys.argv[2] if len(sys.argv) > 2 else 'chromium'
     decisions = int(sys.argv[3]) if len(sys.argv) > 3 else 300
-    if name not in ('chromium', 'firefox'):
-        print(f'unknown engine {name}: chromium or firefox')
+    level = sys.argv[4] if len(sys.argv) > 4 else 'expert'
+    if name not in ('chromium', 'firefox') or level not in ('expert', 'standard'):
+        print(f'usage: expert_page.py BUILD_WEB_DIR [chromium|firefox] [DECISIONS] '
+              f'[expert|standard]')
         return 2
     sys.stdout.reconfigure(line_buffering=True)
-    artifacts = os.path.join(build, 'artifacts', f'expert-page-{name}')
+    artifacts = os.path.join(build, 'artifacts', f'expert-page-{name}-{level}')
     os.makedirs(artifacts, exist_ok=True)
     try:
         engine = engines.ENGINES[name](os.path.join(artifacts, 'browser.log'))
@@ -333,13 +337,14 @@ def main():
     try:
         page.load(server.url)
         page.title_menu()
-        page.click(LEVEL_ON_TITLE)
-        stored = "return new TextDecoder().decode(FS.readFile('/stored/OptionsC.dat'));"
-        page.wait_for('the expert level stored', lambda: 'level expert' in page.js(stored))
+        if level == 'expert':  # a new profile starts at the standard level
+            page.click(LEVEL_ON_TITLE)
+            stored = "return new TextDecoder().decode(FS.readFile('/stored/OptionsC.dat'));"
+            page.wait_for('the expert level stored', lambda: 'level expert' in page.js(stored))
         page.js(WATCH, DECISION_SECONDS * 1000 - 10)
         page.click(NEW_GAME_ON_TITLE)
         played = play(page, player, decisions)
-        report(page, player, engine)
+        report(page, player, engine, level)
     finally:
         engine.quit()
         server.close()
