@@ -25,10 +25,12 @@ player's turn comes, the drawn arrow must stand where the pointer went last.
 Usage: expert_page.py BUILD_WEB_DIR [ENGINE] [DECISIONS] [LEVEL] (chromium or firefox; expert
 or standard; chromium, 300 decisions and expert by default: the standard HOUSE, whose choices
 cost next to nothing, shows what the same runs cost without the expert). Prints mean, 95th
-percentile and maximum of each; the browser's messages go to
-BUILD_WEB_DIR/artifacts/expert-page-ENGINE-LEVEL/. Exit status 0 when it measured, 1 when the
-page could not be played to the end or the arrow was lost, 77 when the engine is missing.
+percentile and maximum of each; what was measured (measured.json) and the browser's messages
+go to BUILD_WEB_DIR/artifacts/expert-page-ENGINE-LEVEL/. Exit status 0 when it measured, 1 when
+the page could not be played to the end or the arrow was lost, 77 when the engine is missing.
 """
+import json
+import math
 import os
 import random
 import sys
@@ -42,6 +44,9 @@ from browser_test import (  # noqa: E402  (the page's driver is the browser test
 from finger_test import BUTTONS, card_area, fan_count, pressed  # noqa: E402
 
 import engines  # noqa: E402
+from selenium.webdriver.common.actions import interaction  # noqa: E402
+from selenium.webdriver.common.actions.action_builder import ActionBuilder  # noqa: E402
+from selenium.webdriver.common.actions.pointer_input import PointerInput  # noqa: E402
 
 LIMIT_MS = 100      # what a decision may keep the page busy
 DECISION_SECONDS = 1.0  # the pause after HOUSE PLAYS CARD before the choice
@@ -127,8 +132,9 @@ if (PerformanceObserver.supportedEntryTypes.includes('longtask')) {
 
 
 def percentile(values, share):
+    """The nearest-rank percentile."""
     ordered = sorted(values)
-    return ordered[min(len(ordered) - 1, int(share * len(ordered)))] if ordered else float('nan')
+    return ordered[max(0, math.ceil(share * len(ordered)) - 1)]
 
 
 def summary(what, values, unit='ms'):
@@ -138,33 +144,25 @@ def summary(what, values, unit='ms'):
             f'p95 {percentile(values, 0.95):7.2f}  max {max(values):7.2f} {unit}')
 
 
-class Pointer:
-    """The mouse moved along a path of table points, without a button, as fast as the engine's
-    driver sends it."""
-
-    def __init__(self, page):
-        self.page = page
-
-    def along(self, points):
-        spots = [self.page.viewport_point(p) for p in points]
-        engine = self.page.engine
-        if isinstance(engine, engines.Firefox):
-            steps = []
-            for x, y in spots:
-                steps += [{'type': 'pointerMove', 'x': x, 'y': y},
-                          {'type': 'pause', 'duration': int(MOVE_PAUSE * 1000)}]
-            engine.command('input.performActions', context=engine.context, actions=[{
-                'type': 'pointer', 'id': 'mouse', 'parameters': {'pointerType': 'mouse'},
-                'actions': steps}])
-            return
-        from selenium.webdriver.common.actions import interaction
-        from selenium.webdriver.common.actions.action_builder import ActionBuilder
-        from selenium.webdriver.common.actions.pointer_input import PointerInput
-        actions = ActionBuilder(engine.driver, duration=0,
-                                mouse=PointerInput(interaction.POINTER_MOUSE, 'mouse'))
+def move_along(page, points):
+    """The mouse moved along the table points without a button, as fast as the engine's driver
+    sends it."""
+    spots = [page.viewport_point(p) for p in points]
+    engine = page.engine
+    if isinstance(engine, engines.Firefox):
+        steps = []
         for x, y in spots:
-            actions.pointer_action.move_to_location(x, y).pause(MOVE_PAUSE)
-        actions.perform()
+            steps += [{'type': 'pointerMove', 'x': x, 'y': y},
+                      {'type': 'pause', 'duration': int(MOVE_PAUSE * 1000)}]
+        engine.command('input.performActions', context=engine.context, actions=[{
+            'type': 'pointer', 'id': 'mouse', 'parameters': {'pointerType': 'mouse'},
+            'actions': steps}])
+        return
+    actions = ActionBuilder(engine.driver, duration=0,
+                            mouse=PointerInput(interaction.POINTER_MOUSE, 'mouse'))
+    for x, y in spots:
+        actions.pointer_action.move_to_location(x, y).pause(MOVE_PAUSE)
+    actions.perform()
 
 
 def arrow_at(page, point):
@@ -195,7 +193,6 @@ class Player:
 
     def __init__(self, page, seed):
         self.page = page
-        self.pointer = Pointer(page)
         self.random = random.Random(seed)
         self.arrow_checks = self.arrow_lost = 0
         self.last_point = None
@@ -240,7 +237,7 @@ class Player:
         where the arrow is looked for when the player's turn comes."""
         path = [(self.random.randrange(180, 600), self.random.randrange(40, 300))
                 for _ in range(MOVES)]
-        self.pointer.along(path)
+        move_along(self.page, path)
         self.last_point = path[-1]
 
     def check_arrow(self):
@@ -284,10 +281,12 @@ def play(page, player, decisions):
     return True
 
 
-def report(page, player, engine, level):
+def report(page, player, engine, level, artifacts):
     seen = page.js('''const s = window.cribbageBench;
         return {runs: s.runs, decisions: s.decisions, frames: s.frames.slice(1), long: s.long,
                 moves: s.moves, longest: s.longest};''')
+    with open(os.path.join(artifacts, 'measured.json'), 'w') as kept:
+        json.dump(seen, kept)
     found = seen['decisions']
     print(f'{engine.version}, the page at the {level} level:')
     for kind in ('lay-away', 'card'):
@@ -320,8 +319,8 @@ def main():
     decisions = int(sys.argv[3]) if len(sys.argv) > 3 else 300
     level = sys.argv[4] if len(sys.argv) > 4 else 'expert'
     if name not in ('chromium', 'firefox') or level not in ('expert', 'standard'):
-        print(f'usage: expert_page.py BUILD_WEB_DIR [chromium|firefox] [DECISIONS] '
-              f'[expert|standard]')
+        print('usage: expert_page.py BUILD_WEB_DIR [chromium|firefox] [DECISIONS] '
+              '[expert|standard]')
         return 2
     sys.stdout.reconfigure(line_buffering=True)
     artifacts = os.path.join(build, 'artifacts', f'expert-page-{name}-{level}')
@@ -344,7 +343,7 @@ def main():
         page.js(WATCH, DECISION_SECONDS * 1000 - 10)
         page.click(NEW_GAME_ON_TITLE)
         played = play(page, player, decisions)
-        report(page, player, engine, level)
+        report(page, player, engine, level, artifacts)
     finally:
         engine.quit()
         server.close()
