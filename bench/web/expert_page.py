@@ -299,7 +299,10 @@ def report(page, player, engine, level, artifacts):
           else f'{"long tasks":<34} not reported by {engine.name}')
     moves = seen['moves']
     print(summary('pointer move: until the page saw it', [m[1] - m[0] for m in moves]))
-    print(summary('pointer move: until the program', [m[2] - m[1] for m in moves if len(m) > 2]))
+    taken = [m[2] - m[1] for m in moves if len(m) > 2]
+    print(summary('pointer move: until the program', taken))
+    print(f'pointer moves taken in by the program: {len(taken)} of {len(moves)} '
+          '(the last ones may still wait at the end)')
     print(f'the arrow where the pointer went at {player.arrow_checks - player.arrow_lost} of '
           f'{player.arrow_checks} player turns after a HOUSE turn')
     print('the longest runs (ms; the message line before and during; calls into the page '
