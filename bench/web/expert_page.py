@@ -189,7 +189,8 @@ def soon(test, seconds):
 class Player:
     """Plays the player's side by clicks: the first two cards away, and in each turn the first
     card that fits (GO when none does); after each turn of its own, a pointer on the move
-    through the HOUSE's turn, and at the next turn the arrow looked for where it went."""
+    through the HOUSE's turn, and at its next turn, unless it clicked since, the arrow looked
+    for where the pointer went."""
 
     def __init__(self, page, seed):
         self.page = page
@@ -199,6 +200,7 @@ class Player:
 
     def click(self, area):
         self.page.click(((area[0] + area[2]) // 2, (area[1] + area[3]) // 2))
+        self.last_point = None  # the pointer is where it clicked
 
     def lay_away(self):
         """LAY AWAY CARDS, then the first card until four are left. A press that comes while
@@ -266,8 +268,6 @@ def play(page, player, decisions):
             player.check_arrow()
             player.play_card()
         else:
-            if said not in ('HOUSE PLAYS CARD', 'HOUSE GO', 'PLAY A CARD'):
-                player.last_point = None  # the hand has ended: the arrow hides in the show
             time.sleep(0.1)
         found = decisions_made(page)
         if found > counted:
