@@ -33,6 +33,7 @@ import json
 import math
 import os
 import random
+import shutil
 import sys
 import time
 
@@ -327,7 +328,8 @@ def main():
         return 2
     sys.stdout.reconfigure(line_buffering=True)
     artifacts = os.path.join(build, 'artifacts', f'expert-page-{name}-{level}')
-    os.makedirs(artifacts, exist_ok=True)
+    shutil.rmtree(artifacts, ignore_errors=True)  # no picture of an earlier run stays
+    os.makedirs(artifacts)
     try:
         engine = engines.ENGINES[name](os.path.join(artifacts, 'browser.log'))
     except engines.Missing as missing:
