@@ -20,7 +20,10 @@ with the drawing into the picture that follows it up to the next call.
 Meanwhile: every frame the browser draws (requestAnimationFrame), so the longest time without
 one; the long tasks Chromium reports; and a pointer on the move through every HOUSE turn of the
 play, each move's wait before the page sees it and before the program takes it in; when the
-player's turn comes, the drawn arrow must stand where the pointer went last.
+player's turn comes, the drawn arrow must stand where the pointer went last. Chromium hands a
+page its pointer moves with the next frame, so a move waits up to a frame there with nothing in
+the way; Firefox's clock counts whole milliseconds in a page, and a move sent through WebDriver
+BiDi carries the time it reached the page.
 
 Usage: expert_page.py BUILD_WEB_DIR [ENGINE] [DECISIONS] [LEVEL] (chromium or firefox; expert
 or standard; chromium, 300 decisions and expert by default: the standard HOUSE, whose choices
