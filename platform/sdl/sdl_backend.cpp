@@ -423,7 +423,14 @@ bool HardwareRendererMade() {
                                           ScreenWidth, ScreenHeight, SDL_WINDOW_HIDDEN);
     SDL_Renderer *renderer =
         window != nullptr ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
-    return renderer != nullptr && !DrawsWithTheProcessor(renderer);
+    const bool made = renderer != nullptr && !DrawsWithTheProcessor(renderer);
+    if (renderer != nullptr) {
+        SDL_DestroyRenderer(renderer);
+    }
+    if (window != nullptr) {
+        SDL_DestroyWindow(window);
+    }
+    return made;
 }
 
 // How long the display has to answer: a display that accepts the connection and never answers
@@ -432,41 +439,97 @@ constexpr int AnswerWithinSeconds = 5;
 
 enum class Probe { NoAnswer, Accelerated, Software };
 
+// What the display said, and the child that asked it, which keeps its connection until the game
+// has one of its own: an X server with no other client resets when its last one leaves, and
+// refuses the connections made while it resets.
+struct DisplayProbe {
+    Probe Result = Probe::Software;
+    pid_t Child = -1;
+    int Hold = -1; // closed to let the child go
+};
+
+// One byte from the child, or 0 when it ended without it.
+char ReadFrom(int fd) {
+    char byte = 0;
+    ssize_t got;
+    do {
+        got = read(fd, &byte, 1);
+    } while (got < 0 && errno == EINTR);
+    return got == 1 ? byte : 0;
+}
+
+void Reap(pid_t child) {
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+}
+
+void LetGo(DisplayProbe &probe) {
+    if (probe.Hold >= 0) {
+        close(probe.Hold);
+    }
+    if (probe.Child > 0) {
+        Reap(probe.Child);
+    }
+    probe = DisplayProbe{};
+}
+
+constexpr char Answered = 'A', HardwareRenderer = 'H', NoHardwareRenderer = 'S';
+
+// In the child: whether the display answers, then whether it has an accelerated renderer, then
+// holding the connection until the game lets go.
+[[noreturn]] void AskTheDisplay(pid_t parent, int tell, int hold, bool tryRenderer) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent) {
+        _exit(1); // the game ended before the line above
+    }
+    const int null = ::open("/dev/null", O_WRONLY);
+    dup2(null, STDOUT_FILENO);
+    dup2(null, STDERR_FILENO);
+    const rlimit noCoreFile{0, 0};
+    setrlimit(RLIMIT_CORE, &noCoreFile);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || write(tell, &Answered, 1) != 1) {
+        _exit(1);
+    }
+    const char renderer =
+        tryRenderer && HardwareRendererMade() ? HardwareRenderer : NoHardwareRenderer;
+    if (write(tell, &renderer, 1) == 1) {
+        ReadFrom(hold);
+    }
+    _exit(0);
+}
+
 // Whether the display answers, and (when asked) whether an accelerated renderer that draws with
 // graphics hardware can be made, tried in a child process first: SDL waits for a display's
 // answer without end, and under a memory limit Mesa's software GL crashes inside
 // SDL_CreateRenderer instead of failing. One that draws with the processor all the same (Mesa's
 // llvmpipe, as under Xvfb) presents every cursor blink as a whole window, where SDL's software
 // renderer presents the cursor's cell. The child never outlives the game, however it ends.
-Probe ProbeDisplay(bool tryRenderer) {
-    int answered[2];
+DisplayProbe ProbeDisplay(bool tryRenderer) {
+    int answered[2], hold[2];
     if (pipe2(answered, O_CLOEXEC) != 0) {
-        return Probe::Software;
+        return {};
+    }
+    if (pipe2(hold, O_CLOEXEC) != 0) {
+        close(answered[0]);
+        close(answered[1]);
+        return {};
     }
     std::fflush(nullptr);
     const pid_t parent = getpid();
     const pid_t child = fork();
     if (child == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (getppid() != parent) {
-            _exit(1); // the game ended before the line above
-        }
-        const int null = ::open("/dev/null", O_WRONLY);
-        dup2(null, STDOUT_FILENO);
-        dup2(null, STDERR_FILENO);
-        const rlimit noCoreFile{0, 0};
-        setrlimit(RLIMIT_CORE, &noCoreFile);
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            _exit(1);
-        }
-        const char answer = 'A';
-        const bool told = write(answered[1], &answer, 1) == 1;
-        _exit(told && tryRenderer && HardwareRendererMade() ? 0 : 1);
+        close(answered[0]);
+        close(hold[1]);
+        AskTheDisplay(parent, answered[1], hold[0], tryRenderer);
     }
     close(answered[1]);
+    close(hold[0]);
+    DisplayProbe probe{Probe::Software, child, hold[1]};
     if (child < 0) {
         close(answered[0]);
-        return Probe::Software;
+        close(hold[1]);
+        return {};
     }
     // Readable at the answer, or when the child ended without one.
     pollfd answer{answered[0], POLLIN, 0};
@@ -474,20 +537,14 @@ Probe ProbeDisplay(bool tryRenderer) {
     do {
         polled = poll(&answer, 1, AnswerWithinSeconds * 1000);
     } while (polled < 0 && errno == EINTR);
-    close(answered[0]);
     if (polled == 0) {
         kill(child, SIGKILL);
+        probe.Result = Probe::NoAnswer;
+    } else if (ReadFrom(answered[0]) == Answered && ReadFrom(answered[0]) == HardwareRenderer) {
+        probe.Result = Probe::Accelerated;
     }
-    int status = 0;
-    pid_t waited;
-    do {
-        waited = waitpid(child, &status, 0);
-    } while (waited < 0 && errno == EINTR);
-    if (polled == 0) {
-        return Probe::NoAnswer;
-    }
-    return waited == child && WIFEXITED(status) && WEXITSTATUS(status) == 0 ? Probe::Accelerated
-                                                                            : Probe::Software;
+    close(answered[0]);
+    return probe;
 }
 
 // Whether the user named something through an SDL hint or its environment variable.
@@ -543,18 +600,22 @@ bool CreateWindow(std::string &why) {
     // Closing the window is handled as it comes, not as a quit that follows it.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     const bool named = Named(SDL_HINT_RENDER_DRIVER);
-    const Probe probe = ProbeDisplay(!named); // before this process opens the display
-    if (probe == Probe::NoAnswer) {
+    DisplayProbe probe = ProbeDisplay(!named); // before this process opens the display
+    if (probe.Result == Probe::NoAnswer) {
+        LetGo(probe);
         why = "the display " + DisplayName() + " does not answer (waited " +
               std::to_string(AnswerWithinSeconds) + " seconds)";
         return false;
     }
-    const RendererChoice renderer = named                         ? RendererChoice::Named
-                                    : probe == Probe::Accelerated ? RendererChoice::Accelerated
-                                                                  : RendererChoice::Software;
+    const RendererChoice renderer = named ? RendererChoice::Named
+                                    : probe.Result == Probe::Accelerated
+                                        ? RendererChoice::Accelerated
+                                        : RendererChoice::Software;
     // Where no display is named, what the video drivers print is only that they found none.
     const auto initVideo = [] { return SDL_InitSubSystem(SDL_INIT_VIDEO); };
-    if ((DisplayName().empty() ? Quietly(initVideo) : initVideo()) != 0) {
+    const int initialised = DisplayName().empty() ? Quietly(initVideo) : initVideo();
+    LetGo(probe);
+    if (initialised != 0) {
         why = SDL_GetError();
         return false;
     }

@@ -177,7 +177,7 @@ grep -qF "$home/.local/share/cribbage" "$work/out" || fail "--help does not say 
 [ -z "$(ls -A "$home")" ] || fail "--help and --version made $(ls -A "$home")"
 
 # Two games at the same instant on a first run.
-xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$build" --two-at-once "$work" "$launcher" \
+xvfb-run -a -s "-noreset -screen 0 1280x1024x24" bash "$0" "$build" --two-at-once "$work" "$launcher" \
   "$prefix/libexec/cribbage/cribbage" "$prefix/share/cribbage/TopTenC.template" ||
   fail "two games at once"
 echo "PASS"

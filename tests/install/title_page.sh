@@ -6,11 +6,13 @@
 # X server of its own (on a display it picks itself, so that tests running at the same time never
 # meet) and the launcher on it, both through COMMAND (env with the settings to use, setpriv to be
 # another user ...); waits until the title page's light red title shows, then stops both. Status 0
-# when it showed. PICTURE is where the screenshots go, PICTURE.display the display's number.
+# when it showed. PICTURE is where the screenshots go, PICTURE.display the display's number. The
+# server never resets, as it would when its last client leaves (each screenshot is one), refusing
+# the connections made meanwhile.
 title_page_shows() {
   local launcher=$1 picture=$2; shift 2
   "$@" bash -c '
-    Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"$1.display" 2>/dev/null & server=$!
+    Xvfb -displayfd 1 -noreset -screen 0 1280x1024x24 -nolisten tcp >"$1.display" 2>/dev/null & server=$!
     for attempt in $(seq 600); do
       grep -q "^[0-9]" "$1.display" && break
       kill -0 $server 2>/dev/null || break

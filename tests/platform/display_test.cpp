@@ -19,6 +19,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -295,6 +296,105 @@ TEST(NoWindow, ADriverTheUserNamesIsTaken) {
     const std::string printed = ReadUntil(run.Terminal, KeyPrompt, std::chrono::seconds(3));
     EXPECT_EQ(printed.find(GraphicsMessage), std::string::npos) << printed;
     EXPECT_TRUE(RunsAfter(run.Game, std::chrono::milliseconds(0))) << "the game runs";
+}
+
+// An X server of the test's own with no client but the game, which it records as they come and
+// go (Xvfb's audit log), on a display number it picks itself.
+class BareXServer {
+  public:
+    struct Client {
+        bool Connected; // else the line of its leaving
+        int Number;
+        pid_t Pid; // 0 on a line of leaving
+    };
+    explicit BareXServer(const fs::path &log) : Log(log) {
+        int number[2];
+        if (pipe(number) != 0) {
+            return;
+        }
+        Server = fork();
+        if (Server == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            dup2(number[1], 3);
+            const int out = open(Log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            dup2(out, STDERR_FILENO);
+            execlp("Xvfb", "Xvfb", "-displayfd", "3", "-audit", "4", "-nolisten", "tcp", "-screen",
+                   "0", "800x600x24", static_cast<char *>(nullptr));
+            _exit(127);
+        }
+        close(number[1]);
+        const std::string printed = ReadUntil(number[0], "\n", std::chrono::seconds(20));
+        close(number[0]);
+        if (!printed.empty() && printed.back() == '\n') {
+            Display = ":" + printed.substr(0, printed.size() - 1);
+        }
+    }
+    ~BareXServer() {
+        if (Server > 0) {
+            kill(Server, SIGTERM);
+            waitpid(Server, nullptr, 0);
+        }
+    }
+    BareXServer(const BareXServer &) = delete;
+    BareXServer &operator=(const BareXServer &) = delete;
+    std::vector<Client> Clients() const {
+        std::vector<Client> clients;
+        const std::string log = support::ReadFile(Log);
+        for (size_t at = 0, end; (end = log.find('\n', at)) != std::string::npos; at = end + 1) {
+            const std::string line = log.substr(at, end - at);
+            const size_t client = line.find(": client ");
+            int number = 0, pid = 0;
+            if (client == std::string::npos ||
+                std::sscanf(line.c_str() + client, ": client %d", &number) != 1) {
+                continue;
+            }
+            const size_t ofPid = line.find("pid=");
+            if (line.find(" connected") != std::string::npos && ofPid != std::string::npos &&
+                std::sscanf(line.c_str() + ofPid, "pid=%d", &pid) == 1) {
+                clients.push_back({true, number, pid});
+            } else if (line.find(" disconnected") != std::string::npos) {
+                clients.push_back({false, number, 0});
+            }
+        }
+        return clients;
+    }
+    std::string Display; // empty when the server did not start
+
+  private:
+    fs::path Log;
+    pid_t Server = -1;
+};
+
+// An X server with no other client (a kiosk's, where the game is all there is) resets when its
+// last client leaves, and refuses the connections made while it resets. The child that tries the
+// display keeps its connection until the game has its own, so that the server is never left
+// without a client as the game starts.
+TEST(BareXServer, NeverLeftWithoutAClientAsTheGameStarts) {
+    if (!support::OnPath("Xvfb")) {
+        GTEST_SKIP() << "Xvfb is not installed";
+    }
+    const support::TempFolder logs;
+    const BareXServer server(logs.Path() / "server.log");
+    ASSERT_FALSE(server.Display.empty()) << "the X server did not start";
+    TerminalRun run(nullptr, server.Display.c_str());
+    ASSERT_GT(run.Game, 0);
+    const auto gameConnected = [&](const BareXServer::Client &client) {
+        return client.Connected && client.Pid == run.Game;
+    };
+    std::vector<BareXServer::Client> clients;
+    const auto end = Clock::now() + std::chrono::seconds(30);
+    do {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        clients = server.Clients();
+    } while (std::none_of(clients.begin(), clients.end(), gameConnected) && Clock::now() < end);
+    const auto game = std::find_if(clients.begin(), clients.end(), gameConnected);
+    ASSERT_NE(game, clients.end()) << "the game never connected to " << server.Display;
+    ASSERT_NE(clients.front().Pid, run.Game) << "the game tried the display in no child";
+    int connected = 0;
+    for (auto client = clients.begin(); client != game; ++client) {
+        connected += client->Connected ? 1 : -1;
+        EXPECT_GT(connected, 0) << "the server was left without a client before the game's own";
+    }
 }
 
 constexpr std::uint32_t LightGrey = 0xAAAAAA, LightRed = 0xFF5555;

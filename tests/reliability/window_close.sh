@@ -15,7 +15,7 @@ if [ "${WINDOW_CLOSE_INSIDE:-}" != 1 ]; then
     command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
   done
   WINDOW_CLOSE_INSIDE=1 exec timeout 150 xvfb-run -a -n $((100 + RANDOM % 800)) \
-    -s '-screen 0 640x480x24' bash "$0" "$@"
+    -s '-noreset -screen 0 640x480x24' bash "$0" "$@"
 fi
 
 game=$(realpath "$1") helper=$(realpath "$2") rundir=$(realpath "$3") wait=$4

@@ -105,8 +105,8 @@ int RunUnderXvfb(const std::string &Script, const fs::path &Dir, const std::stri
     const fs::path script = Dir / "run.sh";
     std::ofstream(script) << WindowHelpers << Script;
     const std::string command = "timeout " + std::to_string(Seconds) +
-                                " xvfb-run -a -s '-screen 0 1600x1200x24' sh '" + script.string() +
-                                "' '" + Dir.string() + "' '" + Program + "'";
+                                " xvfb-run -a -s '-noreset -screen 0 1600x1200x24' sh '" +
+                                script.string() + "' '" + Dir.string() + "' '" + Program + "'";
     return std::system(command.c_str());
 }
 

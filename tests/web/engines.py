@@ -173,7 +173,7 @@ class WebKit(SeleniumEngine):
         xvfb = find('Xvfb', 'XVFB')
         self.xdotool = find('xdotool', 'XDOTOOL')
         read, write = os.pipe()
-        self.xvfb = subprocess.Popen([xvfb, '-displayfd', str(write), '-nolisten', 'tcp',
+        self.xvfb = subprocess.Popen([xvfb, '-displayfd', str(write), '-noreset', '-nolisten', 'tcp',
                                       '-screen', '0', '2100x1400x24'], pass_fds=[write],
                                      stderr=subprocess.DEVNULL)
         os.close(write)
