@@ -110,7 +110,7 @@ std::string AskToRestart(RecordState State, Level Which) {
     Centre(KeysRow, std::string(StatisticsLineWidth, ' '));
     Centre(KeysRow, "Start " + Counts + " counts again? Y/N");
     gotoxy(40, 20);
-    if (!IsKey(GetTextScreenKey(), 'Y')) {
+    if (!IsKey(GetTextScreenKey(false, false, {'Y', "yes", "no"}), 'Y')) {
         return "";
     }
     return RestartRecordFile(Which) == RecordState::Read ? "The counts start again."
@@ -174,7 +174,10 @@ void ShowStatistics() {
         gotoxy(40, 20);
         const bool Before = Paged && Which == Level::Expert,
                    After = Paged && Which == Level::Standard;
-        const int Key = GetTextScreenKey(Before, After);
+        const BottomTap Restart = State != RecordState::CannotOpen
+                                      ? BottomTap{'R', "start the counts again"}
+                                      : BottomTap{};
+        const int Key = GetTextScreenKey(Before, After, Restart);
         if (Key == Enter) {
             return;
         }

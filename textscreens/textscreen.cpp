@@ -10,6 +10,7 @@
 #include "textscreens/topten.h"
 
 #include <initializer_list>
+#include <string>
 
 void DrawTextFrame(int XBox, int YBox, int BoxWidth, int BoxHt, char attribute) {
     for (int x = XBox; x <= XBox + BoxWidth; ++x) {
@@ -25,7 +26,7 @@ void DrawTextFrame(int XBox, int YBox, int BoxWidth, int BoxHt, char attribute) 
 
 namespace {
 
-constexpr int PageBackHeight = 480 / 4; // the top quarter of the screen
+constexpr int QuarterHeight = 480 / 4; // the top quarter pages back, the bottom one may be a key
 constexpr int LeftAlone = 1;
 
 MouseRegisters ReadMouse() {
@@ -36,7 +37,7 @@ MouseRegisters ReadMouse() {
 
 // After a press: waits for the button to come up, so that the press does not count again on
 // the screen that follows; the key it stands for, or 0 for a press of other buttons.
-int TapKey(bool PageBefore, bool PageAfter) {
+int TapKey(bool PageBefore, bool PageAfter, const BottomTap &Bottom) {
     const MouseRegisters press = ReadMouse();
     for (MouseRegisters now = press; now.bx != 0; now = ReadMouse()) {
         delay(100);
@@ -44,29 +45,38 @@ int TapKey(bool PageBefore, bool PageAfter) {
     if (press.bx != LeftAlone) {
         return 0;
     }
-    if (PageBefore && press.dx < PageBackHeight) {
+    if (PageBefore && press.dx < QuarterHeight) {
         return PgUp;
+    }
+    if (Bottom.Key != 0 && press.dx >= 480 - QuarterHeight) {
+        return Bottom.Key;
     }
     return PageAfter ? PgDn : Enter;
 }
 
 // What a tap does there, for a page used by touch; the screens' own texts name the keys.
-const char *TapMeaning(bool PageBefore, bool PageAfter) {
+std::string TapMeaning(bool PageBefore, bool PageAfter, const BottomTap &Bottom) {
+    std::string meaning = PageAfter ? "Tap: next page."
+                          : Bottom.Elsewhere != nullptr
+                              ? std::string("Tap: ") + Bottom.Elsewhere + "."
+                              : "Tap: close.";
     if (PageBefore) {
-        return PageAfter ? "Tap: next page. Tap the top quarter: page back."
-                         : "Tap: close. Tap the top quarter: page back.";
+        meaning += " Tap the top quarter: page back.";
     }
-    return PageAfter ? "Tap: next page." : "Tap: close.";
+    if (Bottom.Key != 0) {
+        meaning += std::string(" Tap the bottom quarter: ") + Bottom.Does + ".";
+    }
+    return meaning;
 }
 
 } // namespace
 
-int GetTextScreenKey(bool PageBefore, bool PageAfter) {
-    SetTapHint(TapMeaning(PageBefore, PageAfter));
+int GetTextScreenKey(bool PageBefore, bool PageAfter, BottomTap Bottom) {
+    SetTapHint(TapMeaning(PageBefore, PageAfter, Bottom).c_str());
     const int key = getch_or_press();
     SetTapHint("");
     if (key == PressedNotKey) {
-        return TapKey(PageBefore, PageAfter);
+        return TapKey(PageBefore, PageAfter, Bottom);
     }
     return key == Esc || key == 'q' ? Enter : key;
 }

@@ -111,6 +111,39 @@ TEST_F(StatisticsScreen, StartsALevelsCountsAgainOnlyWhenTheQuestionIsAnsweredYe
     EXPECT_EQ(ReadBytes(StatisticsFile), EncodeRecord(Expected));
 }
 
+// By touch too: a tap in the bottom quarter asks, and at the question a tap elsewhere is no, one
+// in the bottom quarter yes; the words for a tap say so on the page and at the question.
+TEST_F(StatisticsScreen, TheCountsStartAgainByTapsAfterTheQuestion) {
+    constexpr Tap BottomQuarter{320, 400};
+    // The keys row, the games and the words for a tap, at each change of what a read sees.
+    std::vector<std::string> Seen;
+    onRead = [&](size_t Read) {
+        if (*TapHint() == '\0') {
+            return; // a read while the button comes up
+        }
+        const std::string Now =
+            Trimmed(Row(Read, 20)) + " | " + Trimmed(Row(Read, 8)) + " | " + TapHint();
+        if (Seen.empty() || Seen.back() != Now) {
+            Seen.push_back(Now);
+        }
+    };
+    Taps({BottomQuarter, LowTap, BottomQuarter, BottomQuarter}, {Enter});
+    EXPECT_EQ(Run(ShowStatistics), -1);
+    const std::string Page = "Tap: next page. Tap the bottom quarter: start the counts again.",
+                      Question = "Tap: no. Tap the bottom quarter: yes.",
+                      Played = "Games played    3  won 2  lost 1",
+                      Fresh = "Games played    0  won 0  lost 0";
+    EXPECT_EQ(Seen, (std::vector<std::string>{
+                        "<PgDn> <PgUp> level, R start again | " + Played + " | " + Page,
+                        "Start the STANDARD counts again? Y/N | " + Played + " | " + Question,
+                        "<PgDn> <PgUp> level, R start again | " + Played + " | " + Page,
+                        "Start the STANDARD counts again? Y/N | " + Played + " | " + Question,
+                        "The counts start again. | " + Fresh + " | " + Page}));
+    Record Expected = ::Played();
+    Expected.Levels[0] = {};
+    EXPECT_EQ(ReadBytes(StatisticsFile), EncodeRecord(Expected));
+}
+
 TEST_F(StatisticsScreen, ADamagedFileIsSaidSoAndLeftUntilTheCountsStartAgain) {
     const std::string Damaged = "cribbage statistics 9\nfrom a later version\n";
     WriteBytes(StatisticsFile, Damaged);
