@@ -5,7 +5,8 @@
 """The web page as an app a player keeps, in a real headless Chromium.
 
 On the desktop: the bytes of a first visit from a server that compresses nothing and the time
-to the title page over a slow link, a new build on the host taken whole, the install check, the
+to the title page over a slow link, a new build on the host taken whole (also when the old
+build's worker is answering requests as it is asked to give way), the install check, the
 manifest's id, icons and screenshots that the richer install dialogs use, no breach of the
 strict content security policy, no layout shift, Tab left to the browser, the canvas's
 accessible name and the message line in a live region, the table in device pixels at three
@@ -400,23 +401,47 @@ def next_build(folder, suffix):
     return old_build
 
 
-def new_build(page, server, folder):
+# The old build's worker asked for files just as it is asked to give way, as the browser asks
+# for the page's icon at about that time: run in every document while it is set.
+FETCHES_AT_TAKE_OVER = '''
+const post = ServiceWorker.prototype.postMessage;
+ServiceWorker.prototype.postMessage = function (message, ...rest) {
+  post.call(this, message, ...rest);
+  if (message !== 'take over') return;
+  fetch('cribbage.wasm.gz').then((response) => response.arrayBuffer());
+  for (const ms of [0, 5, 15, 30]) setTimeout(() => fetch('page.css').then((r) => r.text()), ms);
+};'''
+# Each new build in turn: its name's suffix, and what else is asked of the old build's worker
+# as the new one takes over.
+NEW_BUILDS = [('-next', None), ('-again', FETCHES_AT_TAKE_OVER)]
+
+
+def new_build(page, server, folder, suffix, at_take_over):
     """A new build on the host: the page in use keeps the old one whole, the next start takes
     the new one whole and leaves only its cache."""
     with open(os.path.join(folder, 'page.css')) as f:
         old_style = f.read()
-    old_build = next_build(folder, '-next')
+    old_build = next_build(folder, suffix)
+    with open(os.path.join(folder, 'page.css')) as f:
+        new_style = f.read()
     page.load_title(server.url)
     page.wait_for('the new build found and waiting', lambda: page.d.execute_async_script(
         '''const done = arguments[arguments.length - 1];
            navigator.serviceWorker.getRegistration().then((r) => done(!!(r && r.waiting)));'''))
     page.check(served(page, 'page.css') == old_style, 'the page in use keeps the old build')
-    page.load_title(server.url)
-    page.wait_for('the new build in use',
-                  lambda: served(page, 'page.css').endswith('/* the next build */\n'))
+    script = at_take_over and page.d.execute_cdp_cmd(
+        'Page.addScriptToEvaluateOnNewDocument', {'source': at_take_over})['identifier']
+    try:
+        page.load_title(server.url)
+        page.wait_for(f'the new build {old_build}{suffix} in use',
+                      lambda: served(page, 'page.css') == new_style)
+    finally:
+        if script:
+            page.d.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument',
+                                   {'identifier': script})
     caches = page.d.execute_async_script('''const done = arguments[arguments.length - 1];
         caches.keys().then(done);''')
-    page.check(caches == [f'cribbage {server.url} {old_build}-next'],
+    page.check(caches == [f'cribbage {server.url} {old_build}{suffix}'],
                f'only the new build is kept: {caches}')
 
 
@@ -459,7 +484,8 @@ def session(name, window, server, artifacts, steps):
 
 def desktop(page, server, folder, artifacts):
     first_visit(page, server)
-    new_build(page, server, folder)
+    for suffix, at_take_over in NEW_BUILDS:
+        new_build(page, server, folder, suffix, at_take_over)
     check_installable(page)
     check_manifest(page, server)
     check_policy_and_layout(page)
