@@ -17,6 +17,13 @@
 
 namespace {
 
+// Rearranging the fan during the lay-away. True when NEW GAME was chosen.
+bool RearrangeFan() {
+    AdjustCardPosns();
+    RearrangeCards(PlayerCards, NumPlayerCards);
+    return NewSession == 1;
+}
+
 // Card k of the fan goes face down onto the crib.
 void LayAwayCard(int k, int Pause) {
     Beep(Tone, Pause);
@@ -33,7 +40,7 @@ void LayAwayCard(int k, int Pause) {
 
 // The lay-away: two cards into the crib, one choice each; TappedPosn, when not 0, is the place
 // of the fan whose card a finger chose with the tap that began it.
-void TakeIntoCrib(int TappedPosn) {
+void LayAwayP(int TappedPosn) {
     const int Pause = 250;
     HideCursor();
     PressButton(LayAwayButton);
@@ -52,9 +59,7 @@ void TakeIntoCrib(int TappedPosn) {
         if (Choice.What == TableChoice::Place) {
             LayAwayCard(Choice.Posn, Pause);
         } else if (Choice.Is(RearrangeButton)) {
-            AdjustCardPosns();
-            RearrangeCards(PlayerCards, NumPlayerCards);
-            if (NewSession == 1) {
+            if (RearrangeFan()) {
                 break;
             }
         } else {
@@ -78,12 +83,10 @@ void WaitToLayAway() {
             return;
         }
         if (Choice.Is(LayAwayButton) || Choice.IsCardTap()) {
-            TakeIntoCrib(Choice.IsCardTap() ? Choice.Posn : 0);
+            LayAwayP(Choice.IsCardTap() ? Choice.Posn : 0);
             return;
         } else if (Choice.Is(RearrangeButton)) {
-            AdjustCardPosns();
-            RearrangeCards(PlayerCards, NumPlayerCards);
-            if (NewSession == 1) {
+            if (RearrangeFan()) {
                 return;
             }
         } else {
@@ -100,8 +103,4 @@ void DoLayAwayP() {
     WaitToLayAway();
     NoteLayAway();
     EndTurn();
-}
-
-void LayAwayP() {
-    TakeIntoCrib(0);
 }

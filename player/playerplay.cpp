@@ -146,7 +146,7 @@ bool OnlyClosingFollows() {
 // The card choice; Tapped, when given, is a finger's tap on a card that began it, taken as the
 // first choice. After a card a finger chose, the closing PLAY A CARD is made for it where the
 // turn can only end.
-void ChooseCards(const TableChoice *Tapped) {
+void PlayCardP(const TableChoice *Tapped) {
     const int Pause = 250;
     ThisTurn = {};
     HideCursor();
@@ -217,7 +217,7 @@ void ChoosePlayOrGo() {
             return;
         }
         if (Choice.Is(PlayCardButton) || Choice.IsCardTap()) {
-            ChooseCards(Choice.IsCardTap() ? &Choice : nullptr);
+            PlayCardP(Choice.IsCardTap() ? &Choice : nullptr);
             if (NewSession == 1) {
                 return;
             }
@@ -261,8 +261,4 @@ void DoPPlayCard() {
     }
     ChoosePlayOrGo();
     EndTurn();
-}
-
-void PlayCardP() {
-    ChooseCards(nullptr);
 }

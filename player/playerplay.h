@@ -4,7 +4,6 @@
 #pragma once
 // The player's turn in the play.
 void DoPPlayCard();
-void PlayCardP();
 
 // What the player may do now, by the rules a click meets in the turn: play the card at fan
 // position Posn (it fits, and the turn allows another card), or say GO.
