@@ -408,14 +408,18 @@ def next_build(folder, suffix):
 
 
 # The worker asked for files as each document starts: the old page's while the new build is
-# filled, the next start's as it is served from the new build. Run in every document while set.
-FETCHES_AT_START = '''
+# filled, the next start's as it is served from the new build. Run in every document while set;
+# what the page's style came as is kept in cribbageStyles.
+FETCH_MS = (0, 5, 15, 30)
+FETCHES_AT_START = f'''
+window.cribbageStyles = [];
 fetch('cribbage.wasm.gz').then((response) => response.arrayBuffer());
-for (const ms of [0, 5, 15, 30]) setTimeout(() => fetch('page.css').then((r) => r.text()), ms);
-'''
-# Each new build in turn: its name's suffix, and what else is asked of the worker as the old
-# page and the next start open.
-NEW_BUILDS = [('-next', None), ('-again', FETCHES_AT_START)]
+for (const ms of {list(FETCH_MS)}) {{
+  setTimeout(() => fetch('page.css').then((r) => r.text()).then((t) => cribbageStyles.push(t)), ms);
+}}'''
+# Each new build in turn: its name's suffix, what else is asked of the worker as the pages
+# open, and whether the next start is in a tab of its own beside the old page.
+NEW_BUILDS = [('-next', None, True), ('-again', FETCHES_AT_START, False)]
 
 
 def kept_caches(page):
@@ -437,9 +441,22 @@ def new_build_kept(page, url, build):
                   () => done(false));''', records(url), build)
 
 
-def new_build(page, server, folder, suffix, at_start):
+def check_style(page, style, what):
+    """The page gets the style of one build: asked for now, and as it started where it asked
+    then (FETCHES_AT_START)."""
+    page.check(served(page, 'page.css') == style, what)
+    if page.js('return window.cribbageStyles === undefined;'):
+        return
+    page.wait_for('the fetches at the start answered',
+                  lambda: page.js('return cribbageStyles.length;') == len(FETCH_MS))
+    page.check(all(got == style for got in page.js('return cribbageStyles;')),
+               f'{what}, also as it started')
+
+
+def new_build(page, server, folder, suffix, at_start, other_tab):
     """A new build on the host: the page in use keeps the old one whole once the new one is
-    kept, the next start takes the new one whole and leaves only its cache."""
+    kept, the next start takes the new one whole and leaves only its cache once the old page is
+    gone."""
     with open(os.path.join(folder, 'page.css')) as f:
         old_style = f.read()
     old_build = next_build(folder, suffix)
@@ -452,10 +469,17 @@ def new_build(page, server, folder, suffix, at_start):
         page.load_title(server.url)
         page.wait_for('the new build kept and waiting',
                       lambda: new_build_kept(page, server.url, build))
-        page.check(served(page, 'page.css') == old_style, 'the page in use keeps the old build')
+        check_style(page, old_style, 'the page in use keeps the old build')
+        if other_tab:
+            old_page = page.d.current_window_handle
+            page.d.switch_to.new_window('tab')
+            page.load_title(server.url)
+            check_style(page, new_style, 'a start beside the page in use takes the new build')
+            page.d.close()
+            page.d.switch_to.window(old_page)
+            check_style(page, old_style, 'the page in use keeps the old build beside the new')
         page.load_title(server.url)
-        page.wait_for(f'the new build {old_build}{suffix} in use',
-                      lambda: served(page, 'page.css') == new_style)
+        check_style(page, new_style, f'the next start takes the new build {old_build}{suffix}')
     finally:
         if script:
             page.d.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument',
@@ -506,8 +530,8 @@ def session(name, window, server, artifacts, steps):
 
 def desktop(page, server, folder, artifacts):
     first_visit(page, server)
-    for suffix, at_start in NEW_BUILDS:
-        new_build(page, server, folder, suffix, at_start)
+    for suffix, at_start, other_tab in NEW_BUILDS:
+        new_build(page, server, folder, suffix, at_start, other_tab)
     check_installable(page)
     check_manifest(page, server)
     check_policy_and_layout(page)
