@@ -518,17 +518,13 @@
     keepOffline();
   }
 
-  // ---- the offline copy: the service worker keeps this build's files once they are loaded. A
-  // newer build it found at an earlier visit takes over now, as the game starts: the page
-  // starts again, whole from the new build.
+  // ---- the offline copy: the service worker keeps this build's files once they are loaded,
+  // and a newer build it finds on the host for the next start; this page keeps the build it
+  // started with (sw.js).
   function keepOffline() {
     if (!('serviceWorker' in navigator)) return;
-    navigator.serviceWorker.register('sw.js').then((registration) => {
-      if (!registration.waiting || !navigator.serviceWorker.controller) return;
-      navigator.serviceWorker.addEventListener('controllerchange', () => location.reload(),
-                                               {once: true});
-      registration.waiting.postMessage('take over');
-    }, (error) => console.log('This page will not work offline: ' + error.message));
+    navigator.serviceWorker.register('sw.js').catch(
+        (error) => console.log('This page will not work offline: ' + error.message));
   }
   // Another tab may have stored a file since this one loaded it.
   async function refreshFiles() {

@@ -92,4 +92,8 @@ string(SHA256 digest "${digests}")
 string(SUBSTRING ${digest} 0 12 digest)
 set(BUILD ${VERSION}-${digest})
 list(JOIN FILES ", " FILES)
-configure_file(${PAGE}/sw.js.in ${SITE}/sw.js @ONLY)
+# Minified as the program is, as it comes at a first visit, but for its top-level names (the
+# app test takes the build from it).
+configure_file(${PAGE}/sw.js.in ${PROGRAM}/sw.js @ONLY)
+execute_process(COMMAND ${TERSER} ${PROGRAM}/sw.js --compress passes=2 --mangle
+                        --output ${SITE}/sw.js COMMAND_ERROR_IS_FATAL ANY)

@@ -5,12 +5,13 @@
 """The web page as an app a player keeps, in a real headless Chromium.
 
 On the desktop: the bytes of a first visit from a server that compresses nothing and the time
-to the title page over a slow link, a new build on the host taken whole, the install check, the
-manifest's id, icons and screenshots that the richer install dialogs use, no breach of the
-strict content security policy, no layout shift, Tab left to the browser, the canvas's
-accessible name and the message line in a live region, the table in device pixels at three
-pixel ratios, and a reload with the server stopped that starts the game and shows the stored
-table in BIG WINNERS.
+to the title page over a slow link, a new build on the host taken whole at the next start while
+the page in use keeps its own (also when the worker is answering requests as the new build is
+kept and as the next start opens), the install check, the manifest's id, icons and screenshots
+that the richer install dialogs use, no breach of the strict content security policy, no
+layout shift, Tab left to the browser, the canvas's accessible name and the message line in a
+live region, the table in device pixels at three pixel ratios, and a reload with the server
+stopped that starts the game and shows the stored table in BIG WINNERS.
 On a phone, with the page under a path of the host (touch alone, landscape): the first tap
 starts the sound, the drawn arrow hides after a touch and comes back with a mouse, a swipe picks
 one card, the instructions and BIG WINNERS are left by taps, the initials come from the phone's
@@ -387,12 +388,18 @@ def served(page, path):
                                        path)
 
 
+def build_of(*folder):
+    """The name of the build in the site folder, as its worker has it."""
+    with open(os.path.join(*folder, 'sw.js')) as f:
+        return f.read().split('Build=Copy+"')[1].split('"')[0]
+
+
 def next_build(folder, suffix):
     """Makes the site folder another build: its style changed, its worker's build name with the
     suffix. Returns the old build's name."""
+    old_build = build_of(folder)
     with open(os.path.join(folder, 'sw.js')) as f:
         worker = f.read()
-    old_build = worker.split("const Build = Copy + '")[1].split("'")[0]
     with open(os.path.join(folder, 'page.css'), 'a') as f:
         f.write('/* the next build */\n')
     with open(os.path.join(folder, 'sw.js'), 'w') as f:
@@ -400,24 +407,86 @@ def next_build(folder, suffix):
     return old_build
 
 
-def new_build(page, server, folder):
-    """A new build on the host: the page in use keeps the old one whole, the next start takes
-    the new one whole and leaves only its cache."""
+# The worker asked for files as each document starts: the old page's while the new build is
+# filled, the next start's as it is served from the new build. Run in every document while set;
+# what the page's style came as is kept in cribbageStyles.
+FETCH_MS = (0, 5, 15, 30)
+FETCHES_AT_START = f'''
+window.cribbageStyles = [];
+fetch('cribbage.wasm.gz').then((response) => response.arrayBuffer());
+for (const ms of {list(FETCH_MS)}) {{
+  setTimeout(() => fetch('page.css').then((r) => r.text()).then((t) => cribbageStyles.push(t)), ms);
+}}'''
+# Each new build in turn: its name's suffix, what else is asked of the worker as the pages
+# open, and whether the next start is in a tab of its own beside the old page.
+NEW_BUILDS = [('-next', None, True), ('-again', FETCHES_AT_START, False)]
+
+
+def kept_caches(page):
+    return sorted(page.d.execute_async_script('''const done = arguments[arguments.length - 1];
+        caches.keys().then(done);'''))
+
+
+def records(url):
+    """The name of the cache where the worker of the copy at url records the builds in use."""
+    return f'cribbage {url} builds in use'
+
+
+def new_build_kept(page, url, build):
+    """Whether the worker has recorded the build as the newest complete one and waits."""
+    return page.d.execute_async_script('''const done = arguments[arguments.length - 1];
+        Promise.all([caches.match('newest', {cacheName: arguments[0]}).then((r) => r && r.json()),
+                     navigator.serviceWorker.getRegistration()])
+            .then(([newest, r]) => done(newest === arguments[1] && !!r.waiting && !r.installing),
+                  () => done(false));''', records(url), build)
+
+
+def check_style(page, style, what):
+    """The page gets the style of one build: asked for now, and as it started where it asked
+    then (FETCHES_AT_START)."""
+    page.check(served(page, 'page.css') == style, what)
+    if page.js('return window.cribbageStyles === undefined;'):
+        return
+    page.wait_for('the fetches at the start answered',
+                  lambda: page.js('return cribbageStyles.length;') == len(FETCH_MS))
+    page.check(all(got == style for got in page.js('return cribbageStyles;')),
+               f'{what}, also as it started')
+
+
+def new_build(page, server, folder, suffix, at_start, other_tab):
+    """A new build on the host: the page in use keeps the old one whole once the new one is
+    kept, the next start takes the new one whole and leaves only its cache once the old page is
+    gone."""
     with open(os.path.join(folder, 'page.css')) as f:
         old_style = f.read()
-    old_build = next_build(folder, '-next')
-    page.load_title(server.url)
-    page.wait_for('the new build found and waiting', lambda: page.d.execute_async_script(
-        '''const done = arguments[arguments.length - 1];
-           navigator.serviceWorker.getRegistration().then((r) => done(!!(r && r.waiting)));'''))
-    page.check(served(page, 'page.css') == old_style, 'the page in use keeps the old build')
-    page.load_title(server.url)
-    page.wait_for('the new build in use',
-                  lambda: served(page, 'page.css').endswith('/* the next build */\n'))
-    caches = page.d.execute_async_script('''const done = arguments[arguments.length - 1];
-        caches.keys().then(done);''')
-    page.check(caches == [f'cribbage {server.url} {old_build}-next'],
-               f'only the new build is kept: {caches}')
+    old_build = next_build(folder, suffix)
+    build = f'cribbage {server.url} {old_build}{suffix}'
+    with open(os.path.join(folder, 'page.css')) as f:
+        new_style = f.read()
+    script = at_start and page.d.execute_cdp_cmd(
+        'Page.addScriptToEvaluateOnNewDocument', {'source': at_start})['identifier']
+    try:
+        page.load_title(server.url)
+        page.wait_for('the new build kept and waiting',
+                      lambda: new_build_kept(page, server.url, build))
+        check_style(page, old_style, 'the page in use keeps the old build')
+        if other_tab:
+            old_page = page.d.current_window_handle
+            page.d.switch_to.new_window('tab')
+            page.load_title(server.url)
+            check_style(page, new_style, 'a start beside the page in use takes the new build')
+            page.d.close()
+            page.d.switch_to.window(old_page)
+            check_style(page, old_style, 'the page in use keeps the old build beside the new')
+        page.load_title(server.url)
+        check_style(page, new_style, f'the next start takes the new build {old_build}{suffix}')
+    finally:
+        if script:
+            page.d.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument',
+                                   {'identifier': script})
+    # The old build's cache goes at a request once its page is gone.
+    page.wait_for('only the new build kept', lambda: served(page, 'page.css') == new_style and
+                  kept_caches(page) == sorted([build, records(server.url)]))
 
 
 def two_copies(page, server, artifacts):
@@ -428,9 +497,11 @@ def two_copies(page, server, artifacts):
         page.wait_for(f'the /{copy}/ copy kept', lambda: page.js_async(
             '''const done = arguments[arguments.length - 1];
                navigator.serviceWorker.ready.then((r) => done(r.active.state === 'activated'));'''))
-    caches = page.js_async('''const done = arguments[arguments.length - 1];
-                              caches.keys().then(done);''')
-    page.check(len(caches) == 2, f'each copy keeps its own cache: {caches}')
+    kept = sorted(name for copy in ('crib', 'beta')
+                  for name in (f'cribbage {server.url}{copy}/ {build_of(server.folder, copy)}',
+                               records(f'{server.url}{copy}/')))
+    caches = kept_caches(page)
+    page.check(caches == kept, f'each copy keeps its own cache: {caches}')
     server.stop()
     for copy in ('crib', 'beta'):
         page.load_title(server.url + copy + '/')  # fails when the title page does not come
@@ -459,7 +530,8 @@ def session(name, window, server, artifacts, steps):
 
 def desktop(page, server, folder, artifacts):
     first_visit(page, server)
-    new_build(page, server, folder)
+    for suffix, at_start, other_tab in NEW_BUILDS:
+        new_build(page, server, folder, suffix, at_start, other_tab)
     check_installable(page)
     check_manifest(page, server)
     check_policy_and_layout(page)
