@@ -28,6 +28,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -74,8 +75,16 @@ new PerformanceObserver((list) => {
 
 
 class Counting(Quiet):
-    """Counts every byte the server sends, headers included, and each file's share."""
+    """Counts every byte the server sends, headers included, and each file's share. A request
+    for the path held waits until it is let go."""
     sent = {}
+    held = None
+    let_go = threading.Event()
+
+    def do_GET(self):
+        if Counting.held is not None and self.path.split('?')[0] == Counting.held:
+            Counting.let_go.wait(60)
+        super().do_GET()
 
     def setup(self):
         super().setup()
@@ -418,8 +427,11 @@ for (const ms of {list(FETCH_MS)}) {{
   setTimeout(() => fetch('page.css').then((r) => r.text()).then((t) => cribbageStyles.push(t)), ms);
 }}'''
 # Each new build in turn: its name's suffix, what else is asked of the worker as the pages
-# open, and whether the next start is in a tab of its own beside the old page.
-NEW_BUILDS = [('-next', None, True), ('-again', FETCHES_AT_START, False)]
+# open, whether the next start is in a tab of its own beside the old page, and whether the new
+# build's cache is removed while it is filled (as the active worker may, when it learns of the
+# install a moment late and takes the cache for one no page uses).
+NEW_BUILDS = [('-next', None, True, False), ('-again', FETCHES_AT_START, False, False),
+              ('-refilled', None, False, True)]
 
 
 def kept_caches(page):
@@ -453,7 +465,17 @@ def check_style(page, style, what):
                f'{what}, also as it started')
 
 
-def new_build(page, server, folder, suffix, at_start, other_tab):
+def lose_cache_while_filled(page, build):
+    """With the new build's style held at the server, waits until its cache has been made,
+    removes that cache, then lets the style go."""
+    page.wait_for('the new build being filled', lambda: build in kept_caches(page))
+    page.check(page.js_async('''const done = arguments[arguments.length - 1];
+        caches.delete(arguments[0]).then(done);''', build), 'the cache being filled removed')
+    Counting.held = None
+    Counting.let_go.set()
+
+
+def new_build(page, server, folder, suffix, at_start, other_tab, lose_cache):
     """A new build on the host: the page in use keeps the old one whole once the new one is
     kept, the next start takes the new one whole and leaves only its cache once the old page is
     gone."""
@@ -465,8 +487,13 @@ def new_build(page, server, folder, suffix, at_start, other_tab):
         new_style = f.read()
     script = at_start and page.d.execute_cdp_cmd(
         'Page.addScriptToEvaluateOnNewDocument', {'source': at_start})['identifier']
+    if lose_cache:
+        Counting.let_go.clear()
+        Counting.held = '/page.css'
     try:
         page.load_title(server.url)
+        if lose_cache:
+            lose_cache_while_filled(page, build)
         page.wait_for('the new build kept and waiting',
                       lambda: new_build_kept(page, server.url, build))
         check_style(page, old_style, 'the page in use keeps the old build')
@@ -481,6 +508,8 @@ def new_build(page, server, folder, suffix, at_start, other_tab):
         page.load_title(server.url)
         check_style(page, new_style, f'the next start takes the new build {old_build}{suffix}')
     finally:
+        Counting.held = None
+        Counting.let_go.set()
         if script:
             page.d.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument',
                                    {'identifier': script})
@@ -530,8 +559,8 @@ def session(name, window, server, artifacts, steps):
 
 def desktop(page, server, folder, artifacts):
     first_visit(page, server)
-    for suffix, at_start, other_tab in NEW_BUILDS:
-        new_build(page, server, folder, suffix, at_start, other_tab)
+    for suffix, at_start, other_tab, lose_cache in NEW_BUILDS:
+        new_build(page, server, folder, suffix, at_start, other_tab, lose_cache)
     check_installable(page)
     check_manifest(page, server)
     check_policy_and_layout(page)
