@@ -20,11 +20,12 @@ std::string ReadFile(const std::filesystem::path &file); // empty when it cannot
 // Writes the script to Dir/run.sh and runs `sh run.sh Dir Program` under xvfb-run, on a
 // 1600 x 1200 screen where the window shows every pixel twice as wide and twice as high, for
 // Seconds at most. The server never resets (-noreset): one that resets when its last client
-// leaves refuses the connections made meanwhile, and the tools of a script come and go. Returns the status std::system gives. Once the script has set $wid to the
-// window, it may wait for what the window shows with the shell functions given to every script
-// (window.cpp): colours of table pixels, until_shows (a pixel's colour) and shot_when (a
-// screenshot once pixels show their colours), each failing the run after twenty seconds
-// through fail, which writes the reason to status.txt (a script may define its own).
+// leaves refuses the connections made meanwhile, and the tools of a script come and go.
+// Returns the status std::system gives. Once the script has set $wid to the window, it may wait
+// for what the window shows with the shell functions given to every script (window.cpp):
+// colours of table pixels, until_shows (a pixel's colour) and shot_when (a screenshot once
+// pixels show their colours), each failing the run after twenty seconds through fail, which
+// writes the reason to status.txt (a script may define its own).
 int RunUnderXvfb(const std::string &Script, const std::filesystem::path &Dir,
                  const std::string &Program, int Seconds = 120);
 
