@@ -525,12 +525,12 @@ DisplayProbe ProbeDisplay(bool tryRenderer) {
     }
     close(answered[1]);
     close(hold[0]);
-    DisplayProbe probe{Probe::Software, child, hold[1]};
     if (child < 0) {
         close(answered[0]);
         close(hold[1]);
         return {};
     }
+    DisplayProbe probe{Probe::Software, child, hold[1]};
     // Readable at the answer, or when the child ended without one.
     pollfd answer{answered[0], POLLIN, 0};
     int polled;

@@ -304,8 +304,7 @@ class BareXServer {
   public:
     struct Client {
         bool Connected; // else the line of its leaving
-        int Number;
-        pid_t Pid; // 0 on a line of leaving
+        pid_t Pid;      // 0 on a line of leaving
     };
     explicit BareXServer(const fs::path &log) : Log(log) {
         int number[2];
@@ -342,18 +341,16 @@ class BareXServer {
         const std::string log = support::ReadFile(Log);
         for (size_t at = 0, end; (end = log.find('\n', at)) != std::string::npos; at = end + 1) {
             const std::string line = log.substr(at, end - at);
-            const size_t client = line.find(": client ");
-            int number = 0, pid = 0;
-            if (client == std::string::npos ||
-                std::sscanf(line.c_str() + client, ": client %d", &number) != 1) {
+            if (line.find(": client ") == std::string::npos) {
                 continue;
             }
             const size_t ofPid = line.find("pid=");
+            int pid = 0;
             if (line.find(" connected") != std::string::npos && ofPid != std::string::npos &&
                 std::sscanf(line.c_str() + ofPid, "pid=%d", &pid) == 1) {
-                clients.push_back({true, number, pid});
+                clients.push_back({true, pid});
             } else if (line.find(" disconnected") != std::string::npos) {
-                clients.push_back({false, number, 0});
+                clients.push_back({false, 0});
             }
         }
         return clients;

@@ -5,9 +5,10 @@
 """The web page as an app a player keeps, in a real headless Chromium.
 
 On the desktop: the bytes of a first visit from a server that compresses nothing over a slow
-link (its time to the title page printed; bench/web/first_visit.py measures it), a new build on the host taken whole at the next start while
-the page in use keeps its own (also when the worker is answering requests as the new build is
-kept and as the next start opens), the install check, the manifest's id, icons and screenshots
+link (its time to the title page printed; bench/web/first_visit.py measures it), a new build
+on the host taken whole at the next start while the page in use keeps its own (also when the
+worker is answering requests as the new build is kept and as the next start opens, and when
+the new build's cache is lost while it is filled), the install check, the manifest's id, icons and screenshots
 that the richer install dialogs use, no breach of the strict content security policy, no
 layout shift, Tab left to the browser, the canvas's accessible name and the message line in a
 live region, the table in device pixels at three pixel ratios, and a reload with the server
