@@ -20,13 +20,35 @@ const char *const OneWholeGame = R"SH(
 sound_item
 sleep 0.6      # its row flashes
 new_game_item
-# $winner once a side has won, $board the start and game holes, $waiting what the game waits
-# for, $cards the fan's cards (up to 4).
+board_holes="500,59 518,59 580,59 562,59"  # each side's start and game holes
+new_board=5555FF5555FFFFFF55FFFF55          # every peg at its start
+# The end of the game is watched apart from the play, so that no step of the play however slow
+# misses it: from the moment a side's front peg stands in the game hole (its start hole empty)
+# until the next game resets the board, about a second. The last look at that board, with the
+# final totals, is kept in final.png; once the board is reset, winner.txt names the side.
+watch_the_end() {
+  ended=
+  while kill -0 $pid 2>/dev/null; do
+    if import -window "$wid" watch.png 2>/dev/null; then
+      set -- $(convert watch.png -format "$(pixel_format $(size) $board_holes)" info:)
+      case "$1$2$3$4" in
+        AA00005555FF*) ended=PLAYER; mv watch.png final.png ;;
+        *AA0000FFFF55) ended=HOUSE; mv watch.png final.png ;;
+        $new_board) if [ -n "$ended" ]; then
+                      echo $ended > winner.new && mv winner.new winner.txt
+                      return
+                    fi ;;
+      esac
+    fi
+    sleep 0.1
+  done
+}
+watch_the_end &
+watcher=$!
+# $board the start and game holes, $waiting what the game waits for, $cards the fan's cards (up
+# to 4).
 look() {
-  set -- $(colours 500,59 518,59 580,59 562,59 35,441 57,447 65,447 35,392 \
-                   332,400 348,400 364,400 380,400)
-  [ "$1$2" = AA00005555FF ] && winner=PLAYER  # the start hole empty, a peg in the game hole
-  [ "$3$4" = AA0000FFFF55 ] && winner=HOUSE
+  set -- $(colours $board_holes 35,441 57,447 65,447 35,392 332,400 348,400 364,400 380,400)
   board=$1$2$3$4
   waiting=nothing
   [ "$5$7" = 0000AAFFFFFF ] && waiting=lay-away  # "   LAY CARDS   " (its L)
@@ -48,16 +70,16 @@ play_a_card() {
   done
 }
 deadline=$(($(date +%s) + game_seconds))
-winner=
 hands=0
-new_board=5555FF5555FFFFFF55FFFF55  # every peg at its start
+scored=
 while :; do
   [ "$(date +%s)" -lt $deadline ] ||
-    fail "no game ended within $game_seconds s (winner: ${winner:-none}, waiting for: $waiting)"
+    fail "no game ended within $game_seconds s (waiting for: $waiting)"
   look
-  # The last look at the ended game, before its board is reset, shows its final totals.
-  [ -n "$winner" ] && [ $board != $new_board ] && cp shot.png final.png
-  [ -n "$winner" ] && [ $waiting = lay-away ] && [ $board = $new_board ] && break
+  # Within a game no peg goes back to its start: a board set anew after a score is the next
+  # game's, whose first lay-away ends the play.
+  [ $board != $new_board ] && scored=yes
+  [ -n "$scored" ] && [ $waiting = lay-away ] && [ $board = $new_board ] && break
   case $waiting in
     lay-away) hands=$((hands + 1))
               cp shot.png hand$hands.png  # the totals and the dealer as the hand begins
@@ -71,7 +93,12 @@ while :; do
     *) sleep 0.1 ;;
   esac
 done
-echo $winner > winner.txt
+for try in $(seq 1 80); do
+  [ -s winner.txt ] && break
+  sleep 0.25
+done
+[ -s winner.txt ] || fail "the next game began, and the end of the last was never seen"
+wait $watcher
 shot_when nextgame 500,59=5555FF 518,59=5555FF 580,59=FFFF55 562,59=FFFF55
 menu_button
 until_shows 33 60 5555FF "menu over the play box"
@@ -85,7 +112,7 @@ cd "$1"
 # The game's command line: options.txt, when the test left one.
 "$2" $(cat options.txt 2>/dev/null) > out.txt 2> err.txt &
 pid=$!
-fail() { kill $pid 2>/dev/null; echo "$*" > status.txt; exit 1; }
+fail() { kill $pid $watcher 2>/dev/null; echo "$*" > status.txt; exit 1; }
 wid=$(timeout 20 xdotool search --sync --name '^Cribbage$' | head -1)
 [ -n "$wid" ] || fail "no window"
 click() {

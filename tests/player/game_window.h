@@ -54,8 +54,9 @@ class GameWindowTopTen : public testing::Test {
     // fitted; sound_item and new_game_item in the menu on the title page, menu_button and
     // exit_item in the game; an aside over the message row (a stray key refused) is taken away
     // with a key. The game is over when a side's front peg stands in the game hole (a total of
-    // 121 or more); at the next game's lay-away, every peg back at its start (seen in
-    // nextgame.png), the menu opens. The table as each lay-away of the game waited is kept in
+    // 121 or more), which a watcher apart from the play looks for, however slow the play's
+    // steps are on a busy machine; at the next game's lay-away, every peg back at its start (seen
+    // in nextgame.png), the menu opens. The table as each lay-away of the game waited is kept in
     // handN.png (N from 1; a lay-away looked at twice is there twice), and as the game ended in
     // final.png. Checks that a side won, that the Table of the session's level holds the session
     // and that the other table is as it was.
