@@ -84,7 +84,7 @@ TEST_F(LayAway, CardsGoOnlyAfterLayAwayCardsAndTheSecondEndsIt) {
 // card would, the second ends the lay-away; a mouse still needs the button first.
 TEST_F(LayAway, AFingersTapOnACardLaysItAwayAtOnce) {
     Clicks.Tap(CardPoint(3), "a finger on the nine");
-    Clicks.Tap(CardPoint(5), "a finger on the last card, once the seven", [this] {
+    Clicks.Tap(CardPoint(5), "a finger on the last card, once the seven", [] {
         EXPECT_TRUE(ButtonShownPressed(LayAwayButton));
         EXPECT_EQ(NumPlayerCards, 5);
     });
