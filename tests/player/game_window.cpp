@@ -22,24 +22,34 @@ sleep 0.6      # its row flashes
 new_game_item
 board_holes="500,59 518,59 580,59 562,59"  # each side's start and game holes
 new_board=5555FF5555FFFFFF55FFFF55          # every peg at its start
+# The side whose front peg stands in the game hole (its start hole empty) on a board whose holes
+# show the colours given, or "new" when every peg is at its start.
+side_shown() {
+  case "$1$2$3$4" in
+    AA00005555FF*) echo PLAYER ;;
+    *AA0000FFFF55) echo HOUSE ;;
+    $new_board) echo new ;;
+  esac
+}
 # The end of the game is watched apart from the play, so that no step of the play however slow
-# misses it: from the moment a side's front peg stands in the game hole (its start hole empty)
-# until the next game resets the board, about a second. The last look at that board, with the
-# final totals, is kept in final.png; once the board is reset, winner.txt names the side.
+# misses it: from the moment a side's front peg stands in the game hole until the next game
+# resets the board, a second or more. Each look reads the holes alone (no picture written); the
+# last whole picture of the ended board, with the final totals, is kept in final.png, and once
+# the board is reset winner.txt names the side.
 watch_the_end() {
+  holes=$(pixel_format $(size) $board_holes)
   ended=
   while kill -0 $pid 2>/dev/null; do
-    if import -window "$wid" watch.png 2>/dev/null; then
-      set -- $(convert watch.png -format "$(pixel_format $(size) $board_holes)" info:)
-      case "$1$2$3$4" in
-        AA00005555FF*) ended=PLAYER; mv watch.png final.png ;;
-        *AA0000FFFF55) ended=HOUSE; mv watch.png final.png ;;
-        $new_board) if [ -n "$ended" ]; then
-                      echo $ended > winner.new && mv winner.new winner.txt
-                      return
-                    fi ;;
-      esac
-    fi
+    shown=$(side_shown $(import -window "$wid" -depth 8 -format "$holes" info: 2>/dev/null))
+    case $shown in
+      PLAYER|HOUSE) import -window "$wid" watch.png 2>/dev/null &&
+                      [ "$(side_shown $(convert watch.png -format "$holes" info:))" = $shown ] &&
+                      mv watch.png final.png && ended=$shown ;;
+      new) if [ -n "$ended" ]; then
+             echo $ended > winner.new && mv winner.new winner.txt
+             return
+           fi ;;
+    esac
     sleep 0.1
   done
 }
