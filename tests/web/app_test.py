@@ -8,11 +8,12 @@ On the desktop: the bytes of a first visit from a server that compresses nothing
 link (its time to the title page printed; bench/web/first_visit.py measures it), a new build
 on the host taken whole at the next start while the page in use keeps its own (also when the
 worker is answering requests as the new build is kept and as the next start opens, and when
-the new build's cache is lost while it is filled), the install check, the manifest's id, icons and screenshots
-that the richer install dialogs use, no breach of the strict content security policy, no
-layout shift, Tab left to the browser, the canvas's accessible name and the message line in a
-live region, the table in device pixels at three pixel ratios, and a reload with the server
-stopped that starts the game and shows the stored table in BIG WINNERS.
+the new build's cache is lost while it is filled), the install check, the manifest's id,
+icons and screenshots that the richer install dialogs use, no breach of the strict content
+security policy, no layout shift, Tab left to the browser, the canvas's accessible name and
+the message line in a live region, the table in device pixels at three pixel ratios, and a
+reload with the server stopped that starts the game and shows the stored table in BIG
+WINNERS.
 On a phone, with the page under a path of the host (touch alone, landscape): the first tap
 starts the sound, the drawn arrow hides after a touch and comes back with a mouse, a swipe picks
 one card, the instructions and BIG WINNERS are left by taps, the initials come from the phone's
